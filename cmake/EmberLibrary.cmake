@@ -1,0 +1,23 @@
+# One static library per source folder; new files are picked up without editing this list.
+function(ember_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(embertrays_${name} STATIC ${sources})
+  target_include_directories(embertrays_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  list(TRANSFORM ARGN PREPEND embertrays_ OUTPUT_VARIABLE deps)
+  target_link_libraries(embertrays_${name} PUBLIC ${deps})
+endfunction()
+
+# One test executable per test folder, linked with the folder's library.
+function(ember_test_folder name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tests_${name} ${sources})
+  target_link_libraries(tests_${name} PRIVATE embertrays_${name} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(tests_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;
+    std::string assetDir;
+    std::optional<uint32_t> seed;
+    bool headless = false;
+    int frames = 0;  // 0: until the game quits
+    std::string screenshot;
+    float after = 1;
+    std::string scene;
+    bool autoplay = false;
+    std::string levels;
+    int level = 0;
+};
+
+int Run(const Options& options);
+
+}  // namespace app

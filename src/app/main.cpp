@@ -1,0 +1,21 @@
+#include <CLI/CLI.hpp>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    CLI::App cli{"Ember Trays: sort the skewers, merge three of a kind."};
+    cli.add_option("--data-dir", options.dataDir, "Folder of the player's saved data");
+    cli.add_option("--assets", options.assetDir, "Folder of the game's assets");
+    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_flag("--headless", options.headless, "No window and no sound");
+    cli.add_option("--frames", options.frames, "Stop after this many frames");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the frame at --after");
+    cli.add_option("--after", options.after, "Seconds of game time before the screenshot");
+    cli.add_option("--scene", options.scene, "Start in this scene");
+    cli.add_flag("--autoplay", options.autoplay, "A bot plays the levels through the pointer");
+    cli.add_option("--levels", options.levels, "Levels for --autoplay, as A-B");
+    cli.add_option("--level", options.level, "Start at this level");
+    CLI11_PARSE(cli, argc, argv);
+    return app::Run(options);
+}

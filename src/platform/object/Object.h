@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+namespace engine {
+
+// Identity of a live object: a slot in the registry and the generation of its current tenant.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    bool operator==(const ObjectId&) const = default;
+};
+
+// Base of everything a handle may point at. A destroyed object reads as gone through every
+// handle at once, even while its memory lives on until the end of the frame.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId Id() const { return _id; }
+    bool IsAlive() const;
+
+    static Object* Resolve(ObjectId id);
+
+protected:
+    // Empties every handle to this object; the memory stays valid for the caller.
+    void Unregister();
+
+private:
+    ObjectId _id;
+};
+
+// Generational handle: reads as empty once its target has been destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* target) : _id(target ? target->Id() : ObjectId{}) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const { return static_cast<T*>(Object::Resolve(_id)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& other) const { return _id == other._id; }
+    ObjectId Id() const { return _id; }
+    void Reset() { _id = {}; }
+
+private:
+    ObjectId _id;
+};
+
+}  // namespace engine

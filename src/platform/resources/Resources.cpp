@@ -1,0 +1,76 @@
+#include "platform/resources/Resources.h"
+
+#include <fstream>
+
+#include "platform/log/Log.h"
+
+namespace engine {
+namespace {
+
+std::string& Root() {
+    static std::string root = EMBER_ASSET_DIR;
+    return root;
+}
+
+struct DataEntry {
+    std::function<std::any()> load;
+    std::optional<std::any> value;
+};
+
+std::unordered_map<std::string, Template>& Templates() {
+    static std::unordered_map<std::string, Template> table;
+    return table;
+}
+std::unordered_map<std::string, DataEntry>& Data() {
+    static std::unordered_map<std::string, DataEntry> table;
+    return table;
+}
+
+}  // namespace
+
+const std::string& AssetRoot() { return Root(); }
+void SetAssetRoot(std::string root) { Root() = std::move(root); }
+std::string AssetPath(const std::string& relative) { return Root() + "/" + relative; }
+
+std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative) {
+    std::ifstream in(AssetPath(relative));
+    if (!in) {
+        LogError("asset {} not found", relative);
+        return std::nullopt;
+    }
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) {
+        LogError("asset {} is not valid JSON", relative);
+        return std::nullopt;
+    }
+    return json;
+}
+
+void Resources::RegisterTemplate(const std::string& path, Template build) {
+    Templates()[path] = std::move(build);
+}
+
+const Template* Resources::FindTemplate(const std::string& path) {
+    auto it = Templates().find(path);
+    if (it == Templates().end()) {
+        LogError("no resource at {}", path);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void Resources::RegisterData(const std::string& path, std::function<std::any()> load) {
+    Data()[path] = {std::move(load), std::nullopt};
+}
+
+const std::any* Resources::LoadData(const std::string& path) {
+    auto it = Data().find(path);
+    if (it == Data().end()) {
+        LogError("no resource at {}", path);
+        return nullptr;
+    }
+    if (!it->second.value) it->second.value = it->second.load();
+    return &*it->second.value;
+}
+
+}  // namespace engine
