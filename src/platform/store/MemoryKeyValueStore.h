@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace engine {
+
+// A store that lives only as long as the process; for tests and tools.
+class MemoryKeyValueStore final : public KeyValueStore {
+  public:
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) override;
+    void SetInt(std::string_view key, int32_t value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+
+  private:
+    std::map<std::string, std::variant<int32_t, std::string>, std::less<>> _values;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "platform/store/SqliteKeyValueStore.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "platform/log/Log.h"
+
+namespace engine {
+namespace {
+
+// The first column of the first row of `sql`, or nothing when it fails or yields no row.
+std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+    std::optional<std::string> result;
+    if (sqlite3_step(raw) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        result = text ? text : "";
+    }
+    sqlite3_finalize(raw);
+    return result;
+}
+
+// Keeps a cached statement ready for its next use however the caller leaves.
+class ResetOnExit {
+  public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : _statement(statement) {}
+    ~ResetOnExit() { sqlite3_reset(_statement); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+  private:
+    sqlite3_stmt* _statement;
+};
+
+// An empty view may carry no pointer, which SQLite would bind as NULL rather than "".
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    const char* data = text.data() ? text.data() : "";
+    sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+void SqliteKeyValueStore::CloseDb::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void SqliteKeyValueStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
+    std::error_code ignored;
+    if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
+    const bool existed = std::filesystem::is_regular_file(_file, ignored);
+    std::string error = Open(_file.string());
+    if (error.empty()) return;
+    if (existed) {
+        std::filesystem::path kept = MoveAside();
+        if (!kept.empty()) {
+            LogWarning("Player store {} was unreadable ({}); kept it as {} and started afresh",
+                       _file.string(), error, kept.string());
+            error = Open(_file.string());
+            if (error.empty()) return;
+        }
+    }
+    LogError("Player store {} could not be opened ({}); this run keeps its data in memory",
+             _file.string(), error);
+    _persistent = false;
+    Open(":memory:");
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() = default;
+
+std::filesystem::path SqliteKeyValueStore::FileIn(const std::string& dataDir) {
+    if (!dataDir.empty()) return std::filesystem::path(dataDir) / FILE_NAME;
+    char* pref = SDL_GetPrefPath("Halvane", "EmberTrays");
+    if (!pref) {
+        LogWarning("No user data folder ({}); the store goes into the working folder",
+                   SDL_GetError());
+        return FILE_NAME;
+    }
+    std::filesystem::path folder = pref;
+    SDL_free(pref);
+    return folder / FILE_NAME;
+}
+
+std::string SqliteKeyValueStore::Open(const std::string& target) {
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int code = sqlite3_open_v2(target.c_str(), &raw, flags, nullptr);
+    _db.reset(raw);
+    std::string error = code == SQLITE_OK ? Configure() : sqlite3_errstr(code);
+    if (!error.empty()) {
+        _get.reset();
+        _set.reset();
+        _db.reset();
+    }
+    return error;
+}
+
+std::string SqliteKeyValueStore::Configure() {
+    sqlite3* db = _db.get();
+    sqlite3_busy_timeout(db, 2000);
+    // A garbage file is only noticed at its first read, which this is.
+    const auto mode = QueryText(db, "PRAGMA journal_mode=WAL");
+    if (!mode) return sqlite3_errmsg(db);
+    if (*mode != "wal" && *mode != "memory") return "no write-ahead log";
+    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    const auto check = QueryText(db, "PRAGMA integrity_check");
+    if (check != "ok") return check ? "integrity check: " + *check : sqlite3_errmsg(db);
+    const char* schema =
+        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+    if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* set = nullptr;
+    const unsigned persistent = SQLITE_PREPARE_PERSISTENT;
+    if (sqlite3_prepare_v3(db, "SELECT value FROM kv WHERE key = ?1", -1, persistent, &get,
+                           nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    _get.reset(get);
+    if (sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
+                           persistent, &set, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    _set.reset(set);
+    return {};
+}
+
+std::filesystem::path SqliteKeyValueStore::MoveAside() {
+    std::error_code error;
+    std::filesystem::path kept;
+    for (int n = 1; kept.empty() || std::filesystem::exists(kept, error); ++n)
+        kept = _file.string() + ".damaged-" + std::to_string(n);
+    std::filesystem::rename(_file, kept, error);
+    if (error) return {};
+    for (const char* side : {"-wal", "-shm"}) {
+        const std::filesystem::path from = _file.string() + side;
+        if (std::filesystem::exists(from, error))
+            std::filesystem::rename(from, kept.string() + side, error);
+    }
+    return kept;
+}
+
+bool SqliteKeyValueStore::Find(std::string_view key) {
+    BindText(_get.get(), 1, key);
+    const int code = sqlite3_step(_get.get());
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        LogError("Player store could not read {}: {}", key, sqlite3_errmsg(_db.get()));
+    return code == SQLITE_ROW;
+}
+
+int32_t SqliteKeyValueStore::GetInt(std::string_view key, int32_t defaultValue) {
+    ResetOnExit reset(_get.get());
+    if (!Find(key) || sqlite3_column_type(_get.get(), 0) != SQLITE_INTEGER) return defaultValue;
+    return static_cast<int32_t>(sqlite3_column_int64(_get.get(), 0));
+}
+
+std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
+    ResetOnExit reset(_get.get());
+    if (!Find(key) || sqlite3_column_type(_get.get(), 0) != SQLITE_TEXT)
+        return std::string(defaultValue);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_get.get(), 0));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(_get.get(), 0)));
+}
+
+bool SqliteKeyValueStore::HasKey(std::string_view key) {
+    ResetOnExit reset(_get.get());
+    return Find(key);
+}
+
+template <class BindValue>
+void SqliteKeyValueStore::Write(std::string_view key, BindValue bindValue) {
+    sqlite3_stmt* set = _set.get();
+    ResetOnExit reset(set);
+    BindText(set, 1, key);
+    bindValue(set);
+    if (sqlite3_step(set) != SQLITE_DONE)
+        LogError("Player store could not write {}: {}", key, sqlite3_errmsg(_db.get()));
+}
+
+void SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) {
+    Write(key, [value](sqlite3_stmt* set) { sqlite3_bind_int(set, 2, value); });
+}
+
+void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, [value](sqlite3_stmt* set) { BindText(set, 2, value); });
+}
+
+}  // namespace engine
