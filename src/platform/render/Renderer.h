@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Every coordinate a Renderer takes is in pixels of its current target: origin at the top-left,
+// y growing downwards, rotation in degrees clockwise on screen.
+
+// 0 is no texture: a quad or triangles without a texture are filled with their colour.
+using TextureId = uint32_t;
+
+struct PixelSize {
+    int width = 0, height = 0;
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+// Pixels read back from a target: RGBA bytes, row by row from the top.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// A textured rectangle. Unrotated it covers center ± size / 2; it turns about the pivot, given as
+// a fraction of the rectangle (0, 0 top-left; 0.5, 0.5 the centre).
+struct Quad {
+    TextureId texture = 0;
+    Rect source{};  // texels; an empty rect takes the whole texture
+    Vec2 center{};
+    Vec2 size{};
+    float rotation = 0;
+    Vec2 pivot{0.5f, 0.5f};
+    Color tint = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// One corner of a triangle: position in pixels, colour (multiplies the texture), uv in 0..1.
+struct Vertex {
+    Vec2 position{};
+    Color color = Color::White();
+    Vec2 uv{};
+};
+
+// Draws into the window, a software surface, or nowhere (headless and tests).
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Size of the current target in pixels (the window's real pixels, not its logical size).
+    virtual PixelSize OutputSize() const = 0;
+    virtual void Clear(Color color) = 0;
+    virtual void Present() = 0;
+
+    // Textures. Loaders log one line and return 0 when the file cannot be read.
+    // An SVG is rasterised, anti-aliased, at exactly the given pixel size.
+    virtual TextureId LoadSvg(const std::string& path, PixelSize size) = 0;
+    virtual TextureId LoadPng(const std::string& path) = 0;
+    virtual TextureId CreateTexture(PixelSize size, std::span<const uint8_t> rgba) = 0;
+    // Text and other surfaces drawn on the CPU; the surface stays the caller's.
+    virtual TextureId CreateTexture(SDL_Surface* surface) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+    virtual PixelSize TextureSize(TextureId texture) const = 0;
+
+    virtual void DrawQuad(const Quad& quad) = 0;
+    // Triangles, three indices each (radial and filled images, nine-slices).
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
+
+    // Clips to the rect intersected with the clip already in force; Pop restores it.
+    virtual void PushClip(Rect rect) = 0;
+    virtual void PopClip() = 0;
+
+    // Render targets: a texture that can be drawn into and then drawn or read like any other.
+    virtual TextureId CreateRenderTarget(PixelSize size) = 0;
+    // 0 draws to the window again.
+    virtual void SetRenderTarget(TextureId target) = 0;
+    virtual TextureId RenderTarget() const = 0;
+    // Pixels of the current target.
+    virtual Image ReadPixels() = 0;
+};
+
+}  // namespace engine
