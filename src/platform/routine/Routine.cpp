@@ -91,13 +91,13 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) {
-        return e.id == handle.id && !e.stopped && !e.root.done();
+        return e.id == handle.id && e.root && !e.stopped && !e.root.done();
     });
 }
 
 size_t RoutineScheduler::Count() const {
     return std::count_if(_entries.begin(), _entries.end(),
-                         [](const Entry& e) { return !e.stopped && !e.root.done(); });
+                         [](const Entry& e) { return e.root && !e.stopped && !e.root.done(); });
 }
 
 void RoutineScheduler::Advance(Stage stage, uint64_t frame, float deltaTime,
@@ -164,10 +164,14 @@ void RoutineScheduler::Drive(size_t index, bool starting) {
 }
 
 void RoutineScheduler::Sweep() {
-    auto finished = [](const Entry& e) { return !e.running && (e.stopped || e.root.done()); };
-    for (auto& e : _entries)
-        if (finished(e)) e.root.destroy();
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), finished), _entries.end());
+    for (auto& e : _entries) {
+        if (e.running || !(e.stopped || e.root.done())) continue;
+        e.root.destroy();
+        e.root = {};
+    }
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
+                                  [](const Entry& e) { return !e.root; }),
+                   _entries.end());
 }
 
 }  // namespace engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : _tag(std::move(tag)) {}
+    void Awake() override { g_log.push_back(_tag + ".Awake"); }
+    void OnEnable() override { g_log.push_back(_tag + ".OnEnable"); }
+    void Start() override { g_log.push_back(_tag + ".Start"); }
+    void Update() override { g_log.push_back(_tag + ".Update"); }
+    void LateUpdate() override { g_log.push_back(_tag + ".LateUpdate"); }
+    void OnDisable() override { g_log.push_back(_tag + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(_tag + ".OnDestroy"); }
+
+private:
+    std::string _tag;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine.Step(1 / 60.f);
+    }
+    Engine engine;
+};
+
+TEST_F(EngineTest, FrameRunsStepsInFixedOrder) {
+    engine.CreateObject("a")->AddComponent<Recorder>("a");
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                               "a.LateUpdate"}));
+}
+
+TEST_F(EngineTest, TemplateCreationStepsWaitForTheWholeTree) {
+    Recorder* child = nullptr;
+    engine.Instantiate([&](Transform* parent) {
+        GameObject* root = engine.CreateObject("root", parent);
+        root->AddComponent<Recorder>("root");
+        g_log.push_back("built root");
+        child = engine.CreateObject("child", &root->GetTransform())->AddComponent<Recorder>("child");
+        return root;
+    });
+    EXPECT_EQ(g_log, (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable",
+                                               "child.Awake", "child.OnEnable"}));
+    ASSERT_NE(child, nullptr);
+}
+
+TEST_F(EngineTest, InactiveObjectWakesWhenActivated) {
+    GameObject* o = engine.CreateObject("o");
+    o->SetActive(false);
+    o->AddComponent<Recorder>("o");
+    Step();
+    EXPECT_TRUE(g_log.empty());
+    o->SetActive(true);
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.Start", "o.Update",
+                                               "o.LateUpdate"}));
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtOnceChildrenFirst) {
+    GameObject* parent = engine.CreateObject("p");
+    parent->AddComponent<Recorder>("p");
+    GameObject* child = engine.CreateObject("c", &parent->GetTransform());
+    Ref<Recorder> childRef = child->AddComponent<Recorder>("c");
+    Ref<GameObject> parentRef = parent;
+    g_log.clear();
+    engine.Destroy(parent);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable",
+                                               "p.OnDestroy"}));
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(engine.ActiveScene().Roots().empty());
+    Step();
+    EXPECT_EQ(g_log.size(), 4u);
+}
+
+TEST_F(EngineTest, DeactivationDisablesSubtreeAndReactivationEnables) {
+    GameObject* parent = engine.CreateObject("p");
+    GameObject* child = engine.CreateObject("c", &parent->GetTransform());
+    child->AddComponent<Recorder>("c");
+    Step();
+    g_log.clear();
+    parent->SetActive(false);
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable"}));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    g_log.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnEnable"}));
+}
+
+TEST_F(EngineTest, SiblingOrderAndReparentingKeepWorldPosition) {
+    GameObject* a = engine.CreateObject("a");
+    GameObject* b = engine.CreateObject("b");
+    a->GetTransform().SetLocalPosition({1, 2});
+    a->GetTransform().SetLocalScale({2, 2, 1});
+    b->GetTransform().SetLocalPosition({5, 5});
+    b->GetTransform().SetParent(&a->GetTransform());
+    EXPECT_NEAR(b->GetTransform().Position().x, 5, 1e-5);
+    EXPECT_NEAR(b->GetTransform().LocalPosition().x, 2, 1e-5);
+    GameObject* c = engine.CreateObject("c", &a->GetTransform());
+    c->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(a->GetTransform().GetChild(0), &c->GetTransform());
+    EXPECT_EQ(b->GetTransform().SiblingIndex(), 1);
+}
+
+TEST_F(EngineTest, RotatedParentMapsPointsBothWays) {
+    GameObject* a = engine.CreateObject("a");
+    a->GetTransform().SetLocalRotation(90);
+    a->GetTransform().SetLocalPosition({1, 0});
+    const Vec3 world = a->GetTransform().TransformPoint({1, 0});
+    EXPECT_NEAR(world.x, 1, 1e-5);
+    EXPECT_NEAR(world.y, 1, 1e-5);
+    const Vec3 back = a->GetTransform().InverseTransformPoint(world);
+    EXPECT_NEAR(back.x, 1, 1e-5);
+    EXPECT_NEAR(back.y, 0, 1e-5);
+}
+
+TEST_F(EngineTest, SceneLoadReplacesSceneButKeepsPersistentObjects) {
+    engine.RegisterScene(1, "one", [&](Scene& s) { s.CreateObject("in one")->AddComponent<Recorder>("one"); });
+    engine.RegisterScene(2, "two", [&](Scene& s) { s.CreateObject("in two"); });
+    engine.LoadScene(1);
+    GameObject* keeper = engine.CreateObject("keeper");
+    engine.DontDestroyOnLoad(*keeper);
+    Ref<GameObject> keep = keeper;
+    Ref<GameObject> inOne = engine.ActiveScene().Find("in one");
+    auto op = engine.LoadSceneAsync(2);
+    std::vector<float> progress;
+    op->SetAllowSceneActivation(false);
+    for (int i = 0; i < 6; ++i) {
+        Step();
+        progress.push_back(op->Progress());
+    }
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+    EXPECT_TRUE(inOne);
+    bool completed = false;
+    op->OnCompleted([&] { completed = true; });
+    op->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(inOne);
+    EXPECT_TRUE(keep);
+    EXPECT_EQ(engine.ActiveScene().Index(), 2);
+    EXPECT_NE(engine.ActiveScene().Find("in two"), nullptr);
+}
+
+TEST_F(EngineTest, FindFirstObjectOfTypeSkipsInactive) {
+    GameObject* hidden = engine.CreateObject("hidden");
+    hidden->AddComponent<Recorder>("h");
+    hidden->SetActive(false);
+    EXPECT_EQ(engine.FindFirstObjectOfType<Recorder>(), nullptr);
+    Recorder* shown = engine.CreateObject("shown")->AddComponent<Recorder>("s");
+    EXPECT_EQ(engine.FindFirstObjectOfType<Recorder>(), shown);
+}
+
+TEST_F(EngineTest, DestroyedComponentLeavesItsObject) {
+    GameObject* o = engine.CreateObject("o");
+    Ref<Recorder> r = o->AddComponent<Recorder>("r");
+    engine.Destroy(r.Get());
+    EXPECT_FALSE(r);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    Step();
+    EXPECT_TRUE(o->Components().empty());
+}
+
+}  // namespace
