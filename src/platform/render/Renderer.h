@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -59,9 +60,10 @@ public:
     virtual void Clear(Color color) = 0;
     virtual void Present() = 0;
 
-    // Textures. Loaders log one line and return 0 when the file cannot be read.
-    // An SVG is rasterised, anti-aliased, at exactly the given pixel size.
-    virtual TextureId LoadSvg(const std::string& path, PixelSize size) = 0;
+    // Textures. Loaders log one line and return 0 when the data cannot be read.
+    // SVG text is rasterised, anti-aliased, to fit the given pixel size (keeping its aspect).
+    // Sprites go through TextureCache, which keeps one raster per sprite and size.
+    virtual TextureId LoadSvg(std::string_view svg, PixelSize size) = 0;
     virtual TextureId LoadPng(const std::string& path) = 0;
     virtual TextureId CreateTexture(PixelSize size, std::span<const uint8_t> rgba) = 0;
     // Text and other surfaces drawn on the CPU; the surface stays the caller's.

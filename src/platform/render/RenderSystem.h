@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/OverlayDrawer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
+
+namespace engine {
+
+class Camera;
+class SpriteRenderer;
+
+// Draws the frame: every camera with a target texture into it, then the cameras of the window
+// (clear, sprites sorted by sorting layer, order in layer and hierarchy order), then the
+// overlays (the UI). Presenting is left to the window loop. Starts with a null renderer of the
+// default window size, so tests and headless runs need no setup.
+class RenderSystem final : public EngineSystem {
+public:
+    static constexpr PixelSize DEFAULT_SIZE{540, 960};
+
+    RenderSystem();
+    ~RenderSystem() override;
+
+    // The render system of the running engine (created on first use).
+    static RenderSystem& Current();
+
+    Renderer& GetRenderer() { return *_renderer; }
+    // Replaces the renderer; every texture of the old one is forgotten.
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+    TextureCache& Textures() { return *_textures; }
+
+    // A minimised window draws nothing.
+    bool DrawingEnabled() const { return _drawingEnabled; }
+    void SetDrawingEnabled(bool enabled) { _drawingEnabled = enabled; }
+
+    void AddOverlay(OverlayDrawer& overlay);
+    void RemoveOverlay(OverlayDrawer& overlay);
+
+    // Draws the camera's view into its target now (the window when it has none), without the
+    // overlays. Used for captures; the frame does this by itself for every enabled camera.
+    void RenderCamera(Camera& camera);
+
+    void OnRender() override;
+    void OnEndOfFrame() override;
+
+    // Cameras register themselves while enabled.
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+
+private:
+    struct DrawItem {
+        SpriteRenderer* sprite;
+        int layer, order, hierarchy;
+    };
+    void CollectSprites();
+    void DrawSprites(Camera& camera);
+    void DrawSprite(Camera& camera, SpriteRenderer& sprite);
+
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<TextureCache> _textures;
+    std::vector<OverlayDrawer*> _overlays;
+    std::vector<Camera*> _cameras;
+    std::vector<Camera*> _cameraOrder;
+    std::vector<DrawItem> _drawList;
+    bool _drawingEnabled = true;
+};
+
+}  // namespace engine

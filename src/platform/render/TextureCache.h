@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+// Textures of sprites for one renderer: an SVG is rasterised once per pixel size asked for, a
+// PNG is loaded once. Textures left unused for a while are freed.
+class TextureCache {
+public:
+    explicit TextureCache(Renderer& renderer) : _renderer(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // 0 when the picture cannot be read (logged once).
+    TextureId Get(const Sprite& sprite, PixelSize size);
+    // Called once a frame; frees what has not been drawn for EVICT_AFTER_FRAMES frames.
+    void EndFrame();
+    size_t Count() const { return _entries.size(); }
+
+    static constexpr uint64_t EVICT_AFTER_FRAMES = 180;
+
+private:
+    struct Key {
+        const Sprite* sprite;
+        int width, height;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        TextureId texture;
+        uint64_t lastUsed;
+    };
+
+    Renderer& _renderer;
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+    uint64_t _frame = 0;
+};
+
+}  // namespace engine
