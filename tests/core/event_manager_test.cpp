@@ -176,7 +176,8 @@ TEST(Signal, RemovalMatchesReceiverAndOperation) {
     EXPECT_EQ(a.calls, 0);
     EXPECT_EQ(b.calls, 1);
 
-    static int freeCalls = 0;
+    static int freeCalls;
+    freeCalls = 0;
     void (*freeFunction)() = [] { ++freeCalls; };
     signal.Add(freeFunction);
     signal.Raise();
