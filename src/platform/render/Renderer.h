@@ -24,7 +24,7 @@ struct PixelSize {
 };
 
 // Pixels read back from a target: RGBA bytes, row by row from the top.
-struct Image {
+struct PixelBuffer {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
 };
@@ -55,7 +55,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Size of the current target in pixels (the window's real pixels, not its logical size).
+    // Size of the window (or software surface) in real pixels, not its logical size. A render
+    // target's size is its TextureSize.
     virtual PixelSize OutputSize() const = 0;
     virtual void Clear(Color color) = 0;
     virtual void Present() = 0;
@@ -82,11 +83,11 @@ public:
 
     // Render targets: a texture that can be drawn into and then drawn or read like any other.
     virtual TextureId CreateRenderTarget(PixelSize size) = 0;
-    // 0 draws to the window again.
+    // 0 draws to the window again. Changing the target drops the clips in force.
     virtual void SetRenderTarget(TextureId target) = 0;
     virtual TextureId RenderTarget() const = 0;
     // Pixels of the current target.
-    virtual Image ReadPixels() = 0;
+    virtual PixelBuffer ReadPixels() = 0;
 };
 
 }  // namespace engine
