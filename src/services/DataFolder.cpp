@@ -1,0 +1,42 @@
+#include "services/DataFolder.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/log/Log.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path>& Folder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+std::filesystem::path UserFolder() {
+    char* pref = SDL_GetPrefPath("Halvane", "EmberTrays");
+    if (!pref) {
+        LogWarning("No user data folder ({}); data goes into the working folder", SDL_GetError());
+        return ".";
+    }
+    std::filesystem::path folder = pref;
+    SDL_free(pref);
+    return folder;
+}
+
+}  // namespace
+
+const std::filesystem::path& DataFolder() {
+    if (!Folder()) Folder() = UserFolder();
+    return *Folder();
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    if (folder.empty())
+        Folder().reset();
+    else
+        Folder() = std::move(folder);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// The folder of the player's saved data: the one the app was given (--data-dir), else the
+// user's data folder of the platform, else the working folder.
+const std::filesystem::path& DataFolder();
+// An empty folder goes back to the platform's user data folder.
+void SetDataFolder(std::filesystem::path folder);
+
+}  // namespace engine

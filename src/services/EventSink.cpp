@@ -1,0 +1,35 @@
+#include "services/EventSink.h"
+
+#include "services/MemoryEventSink.h"
+
+namespace HalvaneSDK {
+namespace {
+
+std::unique_ptr<EventSink>& AnalyticsSlot() {
+    static std::unique_ptr<EventSink> sink = std::make_unique<MemoryEventSink>();
+    return sink;
+}
+std::unique_ptr<EventSink>& AttributionSlot() {
+    static std::unique_ptr<EventSink> sink = std::make_unique<MemoryEventSink>();
+    return sink;
+}
+void Install(std::unique_ptr<EventSink>& slot, std::unique_ptr<EventSink> sink) {
+    slot = sink ? std::move(sink) : std::make_unique<MemoryEventSink>();
+}
+
+}  // namespace
+
+EventSink& Analytics() {
+    return *AnalyticsSlot();
+}
+EventSink& Attribution() {
+    return *AttributionSlot();
+}
+void SetAnalytics(std::unique_ptr<EventSink> sink) {
+    Install(AnalyticsSlot(), std::move(sink));
+}
+void SetAttribution(std::unique_ptr<EventSink> sink) {
+    Install(AttributionSlot(), std::move(sink));
+}
+
+}  // namespace HalvaneSDK

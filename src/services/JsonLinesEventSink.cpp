@@ -1,0 +1,46 @@
+#include "services/JsonLinesEventSink.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/time/WallClock.h"
+#include "services/HV_Utils.h"
+
+namespace HalvaneSDK {
+namespace {
+
+std::string UtcText(engine::Ticks ticks) {
+    const engine::CivilTime t = engine::CivilFromTicks(ticks);
+    const auto millis = (ticks % engine::kTicksPerSecond) / (engine::kTicksPerSecond / 1000);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", t.year, t.month, t.day, t.hour,
+                       t.minute, t.second, millis);
+}
+
+nlohmann::ordered_json Line(const std::string& name, const EventParameters& parameters) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const EventParameter& p : parameters)
+        std::visit([&](const auto& v) { values[p.name] = v; }, p.value);
+    return {{"name", name},
+            {"parameters", std::move(values)},
+            {"timestamp", UtcText(engine::Clock().NowUtcTicks())}};
+}
+
+}  // namespace
+
+void JsonLinesEventSink::Send(const std::string& name, const EventParameters& parameters) {
+    std::error_code ignored;
+    if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
+    std::ofstream out(_file, std::ios::app);
+    out << Line(name, parameters).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+        << '\n'
+        << std::flush;
+    if (out || _reportedFailure) return;
+    // One line per sink: a full disk would otherwise log on every event.
+    _reportedFailure = true;
+    HV_Utils::Log(fmt::format("cannot write events to {}", _file.string()),
+                  engine::LogLevel::Error);
+}
+
+}  // namespace HalvaneSDK

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "services_fixture.h"
+
+using HalvaneSDK::CloudServicesManager;
+using HalvaneSDK::EventParameters;
+using HalvaneSDK::MemoryEventSink;
+using HalvaneSDK::SDKManager;
+using Names = std::vector<std::string>;
+
+using EventQueueTest = ServicesTest;
+
+TEST_F(EventQueueTest, EventsWaitUntilTheServiceStartsThenGoOutInOrder) {
+    SDKManager* sdk = SDKManager::Instance();
+    ASSERT_NE(sdk, nullptr);
+    sdk->AddTrackingEvent("Loading_Success");
+    sdk->AddTrackingEvent("start_level_1");
+    EXPECT_FALSE(CloudServicesManager::IsReady());
+    EXPECT_TRUE(_analytics->Events().empty());
+
+    Frame();  // the manager's start step brings the service up
+    EXPECT_TRUE(CloudServicesManager::IsReady());
+    sdk->AddTrackingEvent("win_level_1");
+    EXPECT_EQ(_analytics->Names(), (Names{"Loading_Success", "start_level_1", "win_level_1"}));
+    for (const MemoryEventSink::Event& e : _analytics->Events()) EXPECT_TRUE(e.parameters.empty());
+
+    Frame();
+    EXPECT_EQ(_analytics->Events().size(), 3u) << "the queue is sent once";
+}
+
+TEST_F(EventQueueTest, ReadinessIsToldOnceWhenTheServiceStarts) {
+    int told = 0;
+    CloudServicesManager::onServicesInitSuccess.Add({this, "count", [&] { ++told; }});
+    CloudServicesManager::Instance();
+    EXPECT_EQ(told, 0);
+    Frame();
+    Frame();
+    EXPECT_EQ(told, 1);
+    CloudServicesManager::onServicesInitSuccess.Remove({this, "count"});
+}
+
+TEST_F(EventQueueTest, DirectEventsSkipTheQueue) {
+    CloudServicesManager::Instance()->LogEvent("start_level_1");
+    const EventParameters parameters{{"type", std::string("Choose_1_3")}};
+    CloudServicesManager::LogEventDirect("FI_Level_1", parameters);
+    ASSERT_EQ(_analytics->Events().size(), 1u);
+    EXPECT_EQ(_analytics->Events()[0], (MemoryEventSink::Event{"FI_Level_1", parameters}));
+    Frame();
+    EXPECT_EQ(_analytics->Names(), (Names{"FI_Level_1", "start_level_1"}));
+}
+
+TEST_F(EventQueueTest, AttributionEventsGoOutAtOnceToTheirOwnService) {
+    engine::LogCapture log;
+    SDKManager::Instance()->PushAFEvent("completed_level_3");
+    EXPECT_EQ(_attribution->Names(), (Names{"completed_level_3"}));
+    EXPECT_TRUE(_attribution->Events()[0].parameters.empty());
+    EXPECT_TRUE(_analytics->Events().empty());
+    EXPECT_TRUE(log.Contains("====> Halvane SDK: af_sendEvent completed_level_3"));
+}
+
+TEST_F(EventQueueTest, ServiceManagersOutliveSceneLoads) {
+    SDKManager* sdk = SDKManager::Instance();
+    CloudServicesManager* cloud = CloudServicesManager::Instance();
+    auto* mediation = HalvaneSDK::MediationManager::Instance();
+    Frame();
+    _engine.LoadScene(1);
+    Frame();
+    EXPECT_EQ(SDKManager::Instance(), sdk);
+    EXPECT_EQ(CloudServicesManager::Instance(), cloud);
+    EXPECT_EQ(HalvaneSDK::MediationManager::Instance(), mediation);
+    sdk->AddTrackingEvent("start_level_2");
+    EXPECT_EQ(_analytics->Names(), (Names{"start_level_2"}));
+}
+
+TEST_F(EventQueueTest, ADestroyedManagerIsNeverHandedOutAgain) {
+    CloudServicesManager::Instance()->LogEvent("start_level_1");
+    _engine.Destroy(&CloudServicesManager::Instance()->GetGameObject());
+    EXPECT_EQ(CloudServicesManager::Instance(), nullptr);
+    EXPECT_FALSE(CloudServicesManager::IsReady());
+    SDKManager::Instance()->AddTrackingEvent("start_level_2");  // dropped, not recreated
+    Frame();
+    EXPECT_EQ(CloudServicesManager::Instance(), nullptr);
+    EXPECT_TRUE(_analytics->Events().empty());
+}

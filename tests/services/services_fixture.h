@@ -1,0 +1,69 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/time/WallClock.h"
+#include "services/CloudServicesManager.h"
+#include "services/EventSink.h"
+#include "services/MediationManager.h"
+#include "services/MemoryEventSink.h"
+#include "services/RemoteConfigService.h"
+#include "services/SDKManager.h"
+
+// A fresh folder under the system's temporary folder, removed with its contents afterwards.
+class ServicesTempDir {
+  public:
+    ServicesTempDir() {
+        std::string pattern = std::filesystem::temp_directory_path() / "ember-services-XXXXXX";
+        _path = mkdtemp(pattern.data());
+    }
+    ~ServicesTempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    ServicesTempDir(const ServicesTempDir&) = delete;
+    ServicesTempDir& operator=(const ServicesTempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+  private:
+    std::filesystem::path _path;
+};
+
+// One run of the app: an engine, an empty store and in-memory services.
+class ServicesTest : public testing::Test {
+  protected:
+    static constexpr float kFrame = 1.f / 60;
+
+    ServicesTest() {
+        // The previous test's engine destroyed the managers, which closes them for the run.
+        HalvaneSDK::CloudServicesManager::ResetQuit();
+        HalvaneSDK::SDKManager::ResetQuit();
+        HalvaneSDK::MediationManager::ResetQuit();
+        engine::SetStore(nullptr);
+        auto analytics = std::make_unique<HalvaneSDK::MemoryEventSink>();
+        auto attribution = std::make_unique<HalvaneSDK::MemoryEventSink>();
+        auto remote = std::make_unique<HalvaneSDK::MemoryRemoteConfig>();
+        _analytics = analytics.get();
+        _attribution = attribution.get();
+        _remote = remote.get();
+        HalvaneSDK::SetAnalytics(std::move(analytics));
+        HalvaneSDK::SetAttribution(std::move(attribution));
+        HalvaneSDK::SetRemoteConfig(std::move(remote));
+        _engine.RegisterScene(0, "Load", [](engine::Scene&) {});
+        _engine.RegisterScene(1, "Home", [](engine::Scene&) {});
+        _engine.LoadScene(0);
+    }
+    void Frame() { _engine.Step(kFrame); }
+
+    engine::Engine _engine;
+    HalvaneSDK::MemoryEventSink* _analytics = nullptr;
+    HalvaneSDK::MemoryEventSink* _attribution = nullptr;
+    HalvaneSDK::MemoryRemoteConfig* _remote = nullptr;
+};
