@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
+#include "services/AnalyticsEvents.h"
 #include "services_fixture.h"
 
 using HalvaneSDK::CloudServicesManager;
@@ -82,4 +83,15 @@ TEST_F(EventQueueTest, ADestroyedManagerIsNeverHandedOutAgain) {
     Frame();
     EXPECT_EQ(CloudServicesManager::Instance(), nullptr);
     EXPECT_TRUE(_analytics->Events().empty());
+}
+
+TEST_F(EventQueueTest, EventNamesFillTheirLevelNumber) {
+    using HalvaneSDK::AnalyticsEvents;
+    SDKManager::Instance()->PushAFEvent(fmt::format(AnalyticsEvents::COMPLETED_LEVEL, 21));
+    const std::string value = fmt::format(AnalyticsEvents::FI_LEVEL_VALUE, 2, 5);
+    CloudServicesManager::LogEventDirect(fmt::format(AnalyticsEvents::FI_LEVEL, 4),
+                                         {{AnalyticsEvents::FI_LEVEL_PARAMETER, value}});
+    EXPECT_EQ(_attribution->Names(), (Names{"completed_level_21"}));
+    EXPECT_EQ(_analytics->Events()[0],
+              (MemoryEventSink::Event{"FI_Level_4", {{"type", std::string("Choose_2_5")}}}));
 }
