@@ -1,0 +1,27 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/object/GameObject.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = Clamp01(alpha);
+}
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
+    Effect effect;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* group : t->Owner().GetComponents<CanvasGroup>()) {
+            if (!group->Enabled()) continue;
+            effect.alpha *= group->_alpha;
+            effect.interactable = effect.interactable && group->_interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && group->_blocksRaycasts;
+            stop = stop || group->_ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return effect;
+}
+
+}  // namespace engine

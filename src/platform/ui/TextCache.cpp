@@ -1,0 +1,121 @@
+#include "platform/ui/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <unordered_set>
+
+#include "platform/log/Log.h"
+#include "platform/render/RenderSystem.h"
+
+namespace engine {
+namespace {
+
+void Mix(size_t& seed, size_t value) {
+    seed ^= value + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+}
+
+SDL_Surface* Render(TTF_Font* font, const std::string& text, int wrapWidth, int align) {
+    static constexpr SDL_Color kWhite{255, 255, 255, 255};
+    TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_LEFT);
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kWhite,
+                                          static_cast<Uint32>(wrapWidth));
+}
+
+}  // namespace
+
+size_t TextCache::KeyHash::operator()(const Key& k) const {
+    size_t seed = std::hash<std::string>{}(k.text);
+    Mix(seed, std::hash<std::string>{}(k.font));
+    Mix(seed, static_cast<size_t>(k.pixelSize));
+    Mix(seed, static_cast<size_t>(k.wrapWidth));
+    Mix(seed, static_cast<size_t>(k.outline));
+    Mix(seed, static_cast<size_t>(k.align));
+    return seed;
+}
+
+TextCache& TextCache::Current() {
+    return Engine::Current().GetOrAddSystem<TextCache>();
+}
+
+TextCache::~TextCache() {
+    // Textures die with their renderer; only the fonts are ours.
+    for (auto& [name, font] : _fonts)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
+    const std::string name = path + "#" + std::to_string(pixelSize);
+    if (auto it = _fonts.find(name); it != _fonts.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        LogError("text: cannot start SDL_ttf: {}", TTF_GetError());
+        return _fonts[name] = nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) LogError("text: cannot open font {}: {}", path, TTF_GetError());
+    return _fonts[name] = font;
+}
+
+TextCache::Entry TextCache::Rasterise(Renderer& renderer, const Key& key) {
+    Entry entry;
+    TTF_Font* font = Font(key.font, key.pixelSize);
+    if (!font || key.text.empty()) return entry;
+    ++_rasterisations;
+    SDL_Surface* fill = Render(font, key.text, key.wrapWidth, key.align);
+    if (!fill) {
+        LogWarning("text: cannot draw \"{}\": {}", key.text, TTF_GetError());
+        return entry;
+    }
+    entry.fill = renderer.CreateTexture(fill);
+    entry.size = {fill->w, fill->h};
+    SDL_FreeSurface(fill);
+    if (key.outline > 0) {
+        TTF_SetFontOutline(font, key.outline);
+        const int wrap = key.wrapWidth > 0 ? key.wrapWidth + 2 * key.outline : 0;
+        if (SDL_Surface* outline = Render(font, key.text, wrap, key.align)) {
+            entry.outline = renderer.CreateTexture(outline);
+            SDL_FreeSurface(outline);
+        }
+        TTF_SetFontOutline(font, 0);
+    }
+    return entry;
+}
+
+const TextCache::Entry& TextCache::Get(Renderer& renderer, const Key& key) {
+    if (&renderer != _renderer) {
+        Forget();
+        _renderer = &renderer;
+    }
+    auto it = _entries.find(key);
+    if (it == _entries.end()) it = _entries.emplace(key, Rasterise(renderer, key)).first;
+    it->second.lastUsed = _frame;
+    return it->second;
+}
+
+void TextCache::Forget() {
+    _entries.clear();
+}
+
+void TextCache::OnEndOfFrame() {
+    ++_frame;
+    if (!_renderer) return;
+    if (&RenderSystem::Current().GetRenderer() != _renderer) {
+        Forget();
+        _renderer = nullptr;
+        return;
+    }
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (_frame - it->second.lastUsed <= EVICT_AFTER_FRAMES) {
+            ++it;
+            continue;
+        }
+        if (it->second.fill) _renderer->DestroyTexture(it->second.fill);
+        if (it->second.outline) _renderer->DestroyTexture(it->second.outline);
+        it = _entries.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Engine.h"
+#include "platform/render/Renderer.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Rasterised strings for the UI: one texture per string, font, pixel size, wrap width and
+// outline, kept while drawn and freed after EVICT_AFTER_FRAMES frames unseen. Glyphs are white;
+// the colour is applied when drawing, so colour and fade tweens never re-rasterise.
+class TextCache final : public EngineSystem {
+  public:
+    static constexpr uint64_t EVICT_AFTER_FRAMES = 120;
+
+    struct Key {
+        std::string font;
+        std::string text;
+        int pixelSize = 0;
+        int wrapWidth = 0;  // pixels; 0 for one line per '\n'
+        int outline = 0;    // pixels
+        int align = 0;      // 0 left, 1 centre, 2 right, for wrapped lines
+        bool operator==(const Key&) const = default;
+    };
+    // The fill, and the outline texture with `outline` extra pixels on every side.
+    struct Entry {
+        TextureId fill = 0;
+        TextureId outline = 0;
+        PixelSize size{};
+        uint64_t lastUsed = 0;
+    };
+
+    static TextCache& Current();
+    ~TextCache() override;
+
+    // Nothing (zero textures) when the font cannot be opened or the text is empty.
+    const Entry& Get(Renderer& renderer, const Key& key);
+    size_t Count() const { return _entries.size(); }
+    // Rasterisations so far, for checking that steady text is not redrawn.
+    uint64_t Rasterisations() const { return _rasterisations; }
+
+    void OnEndOfFrame() override;
+
+  private:
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    TTF_Font* Font(const std::string& path, int pixelSize);
+    Entry Rasterise(Renderer& renderer, const Key& key);
+    void Forget();
+
+    Renderer* _renderer = nullptr;
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+    std::unordered_map<std::string, TTF_Font*> _fonts;
+    uint64_t _frame = 0;
+    uint64_t _rasterisations = 0;
+};
+
+}  // namespace engine
