@@ -16,7 +16,7 @@ struct Ray {
 // pixels of its target (the window unless a target texture is set): origin top-left, y down.
 // World y points up.
 class Camera final : public Component {
-public:
+  public:
     // Half the height of the view in world units.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size > 0.001f ? size : 0.001f; }
@@ -44,7 +44,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     float _orthographicSize = 5;
     Color _backgroundColor = Color::Hex(0x264653);
     float _depth = 0;

@@ -12,13 +12,14 @@ namespace engine {
 
 class Camera;
 class SpriteRenderer;
+class Transform;
 
 // Draws the frame: every camera with a target texture into it, then the cameras of the window
 // (clear, sprites sorted by sorting layer, order in layer and hierarchy order), then the
 // overlays (the UI). Presenting is left to the window loop. Starts with a null renderer of the
 // default window size, so tests and headless runs need no setup.
 class RenderSystem final : public EngineSystem {
-public:
+  public:
     static constexpr PixelSize DEFAULT_SIZE{540, 960};
 
     RenderSystem();
@@ -46,22 +47,26 @@ public:
     void OnRender() override;
     void OnEndOfFrame() override;
 
+    // The enabled camera drawing to the window with the lowest depth, or nullptr.
+    Camera* MainCamera() const;
     // Cameras register themselves while enabled.
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
 
-private:
+  private:
     struct DrawItem {
         SpriteRenderer* sprite;
         int layer, order, hierarchy;
     };
     void CollectSprites();
+    void CollectFrom(Transform& transform);
     void DrawSprites(Camera& camera);
     void DrawSprite(Camera& camera, SpriteRenderer& sprite);
 
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<TextureCache> _textures;
     std::vector<OverlayDrawer*> _overlays;
+    std::vector<OverlayDrawer*> _overlayOrder;
     std::vector<Camera*> _cameras;
     std::vector<Camera*> _cameraOrder;
     std::vector<DrawItem> _drawList;

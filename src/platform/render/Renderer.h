@@ -52,7 +52,7 @@ struct Vertex {
 
 // Draws into the window, a software surface, or nowhere (headless and tests).
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Size of the window (or software surface) in real pixels, not its logical size. A render

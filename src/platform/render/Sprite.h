@@ -10,7 +10,7 @@ namespace engine {
 // rasterised at the size it is drawn, or a PNG. Loaded once and kept until the program ends,
 // so a plain pointer to one stays valid.
 class Sprite {
-public:
+  public:
     // Art pixels per world unit, for every sprite.
     static constexpr float PIXELS_PER_UNIT = 100;
 
@@ -30,7 +30,7 @@ public:
 
     Sprite(std::string name, bool vector, std::string source, Vec2 size);
 
-private:
+  private:
     std::string _name;
     bool _vector;
     std::string _source;

@@ -13,7 +13,7 @@ namespace engine {
 // scale, turned by its rotation, tinted by the colour. Sprites draw by sorting layer, then order
 // in layer, then hierarchy order.
 class SpriteRenderer final : public Component {
-public:
+  public:
     const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
     // By name under assets/sprites; a missing name logs once and leaves no sprite.
@@ -34,7 +34,7 @@ public:
     // The pixel size the last draw asked of the texture cache (0 × 0 before the first draw).
     PixelSize LastRasterSize() const { return _lastRaster; }
 
-private:
+  private:
     friend class RenderSystem;
     const Sprite* _sprite = nullptr;
     Color _color = Color::White();

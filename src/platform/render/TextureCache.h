@@ -11,7 +11,7 @@ namespace engine {
 // Textures of sprites for one renderer: an SVG is rasterised once per pixel size asked for, a
 // PNG is loaded once. Textures left unused for a while are freed.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(Renderer& renderer) : _renderer(renderer) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -25,7 +25,7 @@ public:
 
     static constexpr uint64_t EVICT_AFTER_FRAMES = 180;
 
-private:
+  private:
     struct Key {
         const Sprite* sprite;
         int width, height;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/NullRenderer.h"
+
+namespace engine {
+
+// A null renderer that remembers what it was asked to draw, for tests of draw order.
+class RecordingRenderer final : public NullRenderer {
+  public:
+    struct Call {
+        enum class Kind { Clear, Quad, Triangles } kind;
+        TextureId target = 0;  // what it drew into
+        Rect clip{};
+        Quad quad{};    // Quad calls; for Triangles only quad.texture is set
+        Color color{};  // Clear calls
+        int vertexCount = 0;
+        int indexCount = 0;
+    };
+
+    using NullRenderer::NullRenderer;
+
+    void Clear(Color color) override;
+    void DrawQuad(const Quad& quad) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+
+    const std::vector<Call>& Calls() const { return _calls; }
+    // The quads only, in draw order.
+    std::vector<Quad> Quads() const;
+    void Forget() { _calls.clear(); }
+
+  private:
+    std::vector<Call> _calls;
+};
+
+}  // namespace engine

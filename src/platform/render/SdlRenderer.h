@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace engine {
+
+// Draws through an SDL_Renderer: the window's, or the software renderer over a surface.
+class SdlRenderer final : public Renderer {
+  public:
+    // A renderer for the window, vertical sync as asked; nullptr with one log line on failure.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
+    // SDL's software renderer drawing into a surface of that size: needs no display at all.
+    static std::unique_ptr<SdlRenderer> Software(PixelSize size);
+    ~SdlRenderer() override;
+
+    SDL_Renderer* Handle() const { return _renderer; }
+    void SetVSync(bool vsync);
+
+    PixelSize OutputSize() const override;
+    void Clear(Color color) override;
+    void Present() override;
+
+    TextureId LoadSvg(std::string_view svg, PixelSize size) override;
+    TextureId LoadPng(const std::string& path) override;
+    TextureId CreateTexture(PixelSize size, std::span<const uint8_t> rgba) override;
+    TextureId CreateTexture(SDL_Surface* surface) override;
+    void DestroyTexture(TextureId texture) override;
+    PixelSize TextureSize(TextureId texture) const override;
+
+    void DrawQuad(const Quad& quad) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+
+    void PushClip(Rect rect) override;
+    void PopClip() override;
+
+    TextureId CreateRenderTarget(PixelSize size) override;
+    void SetRenderTarget(TextureId target) override;
+    TextureId RenderTarget() const override { return _target; }
+    PixelBuffer ReadPixels() override;
+
+  private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    TextureId Adopt(SDL_Texture* texture);
+    SDL_Texture* Find(TextureId texture) const;
+    void ApplyClip();
+    void FillQuad(const Quad& quad);
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;  // owned, software renderer only
+    std::unordered_map<TextureId, SDL_Texture*> _textures;
+    TextureId _next = 1;
+    TextureId _target = 0;
+    std::vector<Rect> _clips;
+    std::vector<SDL_Vertex> _vertices;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/render/Sprite.h"
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/log/Log.h"
+#include "platform/render/ImageFile.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Sprite> Load(const std::string& name) {
+    const std::string base = AssetPath("sprites/" + name);
+    if (auto svg = ReadFileBytes(base + ".svg")) {
+        if (auto size = SvgSize(*svg)) return std::make_unique<Sprite>(name, true, *svg, *size);
+        LogWarning("sprite {} has no viewBox", name);
+        return nullptr;
+    }
+    if (auto size = ReadPngSize(base + ".png"))
+        return std::make_unique<Sprite>(name, false, base + ".png",
+                                        Vec2{float(size->width), float(size->height)});
+    LogWarning("no sprite named {}", name);
+    return nullptr;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, bool vector, std::string source, Vec2 size)
+    : _name(std::move(name)), _vector(vector), _source(std::move(source)), _size(size) {}
+
+const Sprite* Sprite::Find(const std::string& name) {
+    static std::unordered_map<std::string, std::unique_ptr<Sprite>> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end()) it = loaded.emplace(name, Load(name)).first;
+    return it->second.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+// Counts calls of the global operator new in this test program, to show that a path allocates
+// nothing.
+size_t AllocationCount();
+
+// Number of allocations made while running f.
+template <class F>
+size_t AllocationsDuring(F&& f) {
+    const size_t before = AllocationCount();
+    f();
+    return AllocationCount() - before;
+}

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RecordingRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+using Kind = RecordingRenderer::Call::Kind;
+
+// Camera of 100 pixels per unit on the 540 × 960 default output, looking at the origin.
+class RenderTest : public ::testing::Test {
+  protected:
+    RenderTest() {
+        auto owned = std::make_unique<RecordingRenderer>(PixelSize{540, 960});
+        recorder = owned.get();
+        RenderSystem::Current().SetRenderer(std::move(owned));
+        camera = engine.CreateObject("camera")->AddComponent<Camera>();
+        camera->SetOrthographicSize(4.8f);
+        camera->SetBackgroundColor(Color::Hex(0xFFE8C7));
+    }
+
+    // The tint's red channel names the sprite in the recorded quads.
+    SpriteRenderer* Add(int id, const char* layer, int order, Transform* parent = nullptr,
+                        const char* sprite = "test/disc") {
+        GameObject* o = engine.CreateObject("s" + std::to_string(id), parent);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->SetSprite(sprite);
+        s->SetColor({id / 100.f, 0, 0, 1});
+        s->SetSortingLayerName(layer);
+        s->SetSortingOrder(order);
+        return s;
+    }
+    std::vector<int> DrawnIds() {
+        std::vector<int> ids;
+        for (const Quad& q : recorder->Quads())
+            ids.push_back(static_cast<int>(q.tint.r * 100 + 0.5f));
+        return ids;
+    }
+    void Frame() {
+        recorder->Forget();
+        engine.Step(1 / 60.f);
+    }
+
+    Engine engine;
+    RecordingRenderer* recorder;
+    Camera* camera;
+};
+
+TEST_F(RenderTest, SpritesDrawByLayerThenOrderThenHierarchy) {
+    Add(1, "UI", -100);
+    Add(2, "Default", 5);
+    SpriteRenderer* parent = Add(3, "Board", 0);
+    Add(4, "Board", 0, &parent->GetTransform());  // same layer and order: after its parent
+    Add(5, "Board", -1, &parent->GetTransform());
+    Add(6, "Default", 5);  // ties with 2: later in the hierarchy, so later
+    Add(7, "Effect", 0);
+    Add(8, "Board", 0);
+    Frame();
+    EXPECT_EQ(DrawnIds(), (std::vector<int>{2, 6, 5, 3, 4, 8, 7, 1}));
+
+    // Reordering the hierarchy reorders ties; orders and layers can change at any time.
+    parent->GetTransform().SetAsLastSibling();
+    Frame();
+    EXPECT_EQ(DrawnIds(), (std::vector<int>{2, 6, 5, 8, 3, 4, 7, 1}));
+}
+
+TEST_F(RenderTest, HiddenSpritesDrawNothing) {
+    Add(1, "Default", 0);
+    Add(2, "Default", 0)->SetEnabled(false);
+    Add(3, "Default", 0)->GetGameObject().SetActive(false);
+    SpriteRenderer* parent = Add(4, "Default", 0);
+    Add(5, "Default", 0, &parent->GetTransform());
+    parent->GetGameObject().SetActive(false);
+    Add(6, "Default", 0)->SetColor({0.06f, 0, 0, 0});           // fully transparent
+    Add(7, "Default", 0)->GetTransform().SetPosition({20, 0});  // off screen
+    Add(8, "Default", 0)->SetSprite(nullptr);
+    Add(9, "Default", 0, nullptr, "test/no_such_sprite");
+    Frame();
+    EXPECT_EQ(DrawnIds(), (std::vector<int>{1}));
+}
+
+struct Overlay : OverlayDrawer {
+    Overlay(int order, std::vector<int>& log, int id) : order(order), log(log), id(id) {}
+    int OverlayOrder() const override { return order; }
+    void DrawOverlay(Renderer&) override { log.push_back(id); }
+    int order;
+    std::vector<int>& log;
+    int id;
+};
+
+TEST_F(RenderTest, TheFrameClearsThenDrawsSpritesThenOverlaysInTheirOrder) {
+    Add(1, "UI", 0);
+    std::vector<int> log;
+    Overlay late(10, log, 1), early(-5, log, 2), tie(10, log, 3);
+    RenderSystem& render = RenderSystem::Current();
+    render.AddOverlay(late);
+    render.AddOverlay(early);
+    render.AddOverlay(tie);
+    Frame();
+    ASSERT_EQ(recorder->Calls().size(), 2u);
+    EXPECT_EQ(recorder->Calls()[0].kind, Kind::Clear);
+    EXPECT_EQ(recorder->Calls()[0].color, Color::Hex(0xFFE8C7));
+    EXPECT_EQ(recorder->Calls()[1].kind, Kind::Quad);
+    EXPECT_EQ(log, (std::vector<int>{2, 1, 3}));
+
+    render.RemoveOverlay(late);
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (std::vector<int>{2, 3}));
+    render.RemoveOverlay(early);
+    render.RemoveOverlay(tie);
+}
+
+TEST_F(RenderTest, ASpriteIsPlacedSizedTurnedAndFlippedByItsTransform) {
+    // The disc's art is 120 × 120: 1.2 units, 120 pixels at this camera.
+    SpriteRenderer* s = Add(1, "Default", 0);
+    Transform& t = s->GetTransform();
+    t.SetPosition({1, 2, 0});
+    t.SetLocalScale({2, 0.5f, 1});
+    t.SetLocalRotation(30);
+    Frame();
+    ASSERT_EQ(recorder->Quads().size(), 1u);
+    Quad q = recorder->Quads()[0];
+    EXPECT_FLOAT_EQ(q.center.x, 270 + 100);
+    EXPECT_FLOAT_EQ(q.center.y, 480 - 200);
+    EXPECT_FLOAT_EQ(q.size.x, 240);
+    EXPECT_FLOAT_EQ(q.size.y, 60);
+    EXPECT_FLOAT_EQ(q.rotation, -30) << "counter-clockwise in the world is clockwise negative";
+    EXPECT_FALSE(q.flipX);
+
+    t.SetLocalScale({-2, 0.5f, 1});
+    s->SetFlipY(true);
+    Frame();
+    q = recorder->Quads()[0];
+    EXPECT_TRUE(q.flipX) << "a negative scale mirrors";
+    EXPECT_TRUE(q.flipY);
+    EXPECT_FLOAT_EQ(q.size.x, 240);
+
+    camera->GetTransform().SetPosition({1, 0, -10});
+    camera->SetOrthographicSize(9.6f);  // 50 pixels per unit
+    Frame();
+    q = recorder->Quads()[0];
+    EXPECT_FLOAT_EQ(q.center.x, 270);
+    EXPECT_FLOAT_EQ(q.center.y, 480 - 100);
+    EXPECT_FLOAT_EQ(q.size.x, 120);
+}
+
+TEST_F(RenderTest, SvgIsRasterisedAtTheRealPixelSizeAndAgainWhenThatChanges) {
+    SpriteRenderer* s = Add(1, "Default", 0);
+    Frame();
+    Frame();
+    EXPECT_EQ(s->LastRasterSize(), (PixelSize{120, 120}));
+    const TextureId first = recorder->Quads()[0].texture;
+    EXPECT_EQ(recorder->TextureSize(first), (PixelSize{120, 120}));
+
+    // The window moves to a display with twice the pixels.
+    recorder->SetOutputSize({1080, 1920});
+    Frame();
+    Frame();
+    EXPECT_EQ(s->LastRasterSize(), (PixelSize{240, 240}));
+    EXPECT_EQ(recorder->TextureSize(recorder->Quads()[0].texture), (PixelSize{240, 240}));
+    EXPECT_FLOAT_EQ(recorder->Quads()[0].size.x, 240);
+
+    Frame();
+    EXPECT_EQ(RenderSystem::Current().Textures().Get(*s->GetSprite(), {240, 240}),
+              recorder->Quads()[0].texture)
+        << "a size is rasterised once";
+}
+
+TEST_F(RenderTest, AGrowingSpriteReusesAFewRastersAndUnusedOnesAreFreed) {
+    SpriteRenderer* s = Add(1, "Default", 0);
+    const size_t before = recorder->TextureCount();
+    for (int frame = 0; frame <= 60; ++frame) {
+        const float scale = 1 + 0.5f * frame / 60;
+        s->GetTransform().SetLocalScale({scale, scale, 1});
+        Frame();
+        const PixelSize raster = s->LastRasterSize();
+        EXPECT_GE(raster.width, static_cast<int>(recorder->Quads()[0].size.x)) << frame;
+        EXPECT_LE(raster.width, recorder->Quads()[0].size.x * 1.05f + 1) << frame;
+    }
+    const size_t made = recorder->TextureCount() - before;
+    EXPECT_LE(made, 12u) << "61 sizes share rasters";
+    for (int frame = 0; frame < 300; ++frame) Frame();
+    EXPECT_EQ(recorder->TextureCount() - before, 1u) << "only the size in use is kept";
+}
+
+TEST_F(RenderTest, ACameraWithATargetDrawsIntoItAndCanBeReadBack) {
+    Add(1, "Default", 0);
+    auto* capture = engine.CreateObject("capture")->AddComponent<Camera>();
+    const TextureId target = recorder->CreateRenderTarget({200, 300});
+    capture->SetTargetTexture(target);
+    capture->SetOrthographicSize(1.5f);  // 100 pixels per unit on the 300-pixel target
+    capture->SetBackgroundColor(Color::Hex(0x2A9D8F));
+    EXPECT_EQ(Camera::Main(), camera) << "a camera with a target is never the main one";
+
+    Frame();
+    ASSERT_EQ(recorder->Calls().size(), 4u);
+    EXPECT_EQ(recorder->Calls()[0].target, target);
+    EXPECT_EQ(recorder->Calls()[0].color, Color::Hex(0x2A9D8F));
+    EXPECT_EQ(recorder->Calls()[1].target, target);
+    EXPECT_FLOAT_EQ(recorder->Calls()[1].quad.center.x, 100);
+    EXPECT_EQ(recorder->Calls()[2].target, 0u);
+    EXPECT_EQ(recorder->RenderTarget(), 0u) << "the window again after the frame";
+
+    recorder->Forget();
+    RenderSystem::Current().RenderCamera(*capture);
+    EXPECT_EQ(recorder->Calls().size(), 2u);
+    recorder->SetRenderTarget(target);
+    const PixelBuffer pixels = recorder->ReadPixels();
+    EXPECT_EQ(pixels.width, 200);
+    EXPECT_EQ(pixels.height, 300);
+    EXPECT_EQ(pixels.rgba.size(), 200u * 300 * 4);
+}
+
+}  // namespace

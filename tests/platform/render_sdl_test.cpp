@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <set>
+
+#include "platform/render/ImageFile.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+// SDL's software renderer on a small surface: real pixels, no display.
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    SdlRendererTest() : renderer(SdlRenderer::Software({64, 48})) {}
+
+    static Rgba At(const PixelBuffer& p, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * p.width + x) * 4;
+        return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2], p.rgba[i + 3]};
+    }
+    static void ExpectColour(Rgba actual, Rgba expected, int tolerance = 2) {
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(actual[c], expected[c], tolerance) << "channel " << c;
+    }
+    TextureId Solid(PixelSize size, Rgba colour) {
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < size.width * size.height; ++i)
+            for (int c : colour) rgba.push_back(static_cast<uint8_t>(c));
+        return renderer->CreateTexture(size, rgba);
+    }
+
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, QuadsAreFilledTintedAndBlended) {
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->OutputSize(), (PixelSize{64, 48}));
+    renderer->Clear(Color::Hex(0x000000));
+    Quad fill;
+    fill.center = {8, 8};
+    fill.size = {16, 16};
+    fill.tint = Color::Hex(0x43B047);
+    renderer->DrawQuad(fill);
+
+    Quad tinted;
+    tinted.texture = Solid({4, 4}, {255, 255, 255, 255});
+    tinted.center = {40, 8};
+    tinted.size = {16, 16};
+    tinted.tint = Color::Hex(0xFF0000, 0.5f);  // half-transparent red over black
+    renderer->DrawQuad(tinted);
+
+    const PixelBuffer p = renderer->ReadPixels();
+    ASSERT_EQ(p.width, 64);
+    ExpectColour(At(p, 8, 8), {0x43, 0xB0, 0x47, 255});
+    ExpectColour(At(p, 40, 8), {128, 0, 0, 255});
+    ExpectColour(At(p, 20, 8), {0, 0, 0, 255});
+    ExpectColour(At(p, 40, 20), {0, 0, 0, 255});
+}
+
+TEST_F(SdlRendererTest, AQuadTurnsAboutItsPivotAndFlips) {
+    renderer->Clear(Color::Hex(0x000000));
+    // A 20 × 4 bar from (10, 10) turned 90° clockwise about its left end hangs down from there.
+    Quad bar;
+    bar.center = {20, 12};
+    bar.size = {20, 4};
+    bar.pivot = {0, 0.5f};
+    bar.rotation = 90;
+    bar.tint = Color::Hex(0xFFFFFF);
+    renderer->DrawQuad(bar);
+    // A texture half red, half blue, flipped: blue on the left.
+    std::vector<uint8_t> halves;
+    for (int x = 0; x < 2; ++x)
+        halves.insert(halves.end(), {uint8_t(x ? 0 : 255), 0, uint8_t(x ? 255 : 0), 255});
+    Quad flipped;
+    flipped.texture = renderer->CreateTexture({2, 1}, halves);
+    flipped.center = {48, 30};
+    flipped.size = {16, 8};
+    flipped.flipX = true;
+    renderer->DrawQuad(flipped);
+
+    const PixelBuffer p = renderer->ReadPixels();
+    ExpectColour(At(p, 10, 25), {255, 255, 255, 255});
+    ExpectColour(At(p, 25, 12), {0, 0, 0, 255});
+    EXPECT_GT(At(p, 42, 30)[2], 200);
+    EXPECT_GT(At(p, 54, 30)[0], 200);
+}
+
+TEST_F(SdlRendererTest, SvgIsRasterisedAntiAliasedAtTheAskedSize) {
+    const Sprite* disc = Sprite::Find("test/disc");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->Size(), Vec2(120, 120));
+    const TextureId texture = renderer->LoadSvg(disc->Source(), {40, 40});
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(renderer->TextureSize(texture), (PixelSize{40, 40}));
+
+    renderer->Clear(Color::Hex(0xFFFFFF));
+    Quad q;
+    q.texture = texture;
+    q.center = {20, 20};
+    q.size = {40, 40};
+    renderer->DrawQuad(q);
+    const PixelBuffer p = renderer->ReadPixels();
+    // Along a row through the centre the outline blends into the white background: anti-aliased
+    // edges give many shades, not just outline and background.
+    std::set<int> shades;
+    for (int x = 0; x < 10; ++x) shades.insert(At(p, x, 20)[0]);
+    EXPECT_GE(shades.size(), 4u);
+    ExpectColour(At(p, 0, 0), {255, 255, 255, 255});
+    EXPECT_LT(At(p, 1, 20)[0] + At(p, 2, 20)[0], 2 * 255) << "the outline reaches the edge";
+
+    EXPECT_EQ(renderer->LoadSvg("<svg broken", {10, 10}), 0u);
+}
+
+TEST_F(SdlRendererTest, ClipsIntersectAndPopBack) {
+    renderer->Clear(Color::Hex(0x000000));
+    Quad everything;
+    everything.center = {32, 24};
+    everything.size = {64, 48};
+    renderer->PushClip({0, 0, 32, 48});
+    renderer->PushClip({16, 0, 48, 24});  // leaves x 16..32, y 0..24
+    everything.tint = Color::Hex(0xFF0000);
+    renderer->DrawQuad(everything);
+    renderer->PopClip();
+    everything.tint = Color::Hex(0x0000FF, 0.5f);
+    renderer->DrawQuad(everything);
+    renderer->PopClip();
+    renderer->PushClip({40, 40, 0, 0});  // empty: nothing at all
+    renderer->DrawQuad(everything);
+    renderer->PopClip();
+
+    const PixelBuffer p = renderer->ReadPixels();
+    ExpectColour(At(p, 20, 10), {128, 0, 127, 255});
+    ExpectColour(At(p, 8, 10), {0, 0, 127, 255});
+    ExpectColour(At(p, 20, 30), {0, 0, 127, 255});
+    ExpectColour(At(p, 50, 10), {0, 0, 0, 255});
+    ExpectColour(At(p, 45, 45), {0, 0, 0, 255});
+}
+
+TEST_F(SdlRendererTest, TrianglesCarryColourAndTexture) {
+    renderer->Clear(Color::Hex(0x000000));
+    const Vertex square[4] = {{{0, 0}, Color::Hex(0x00FF00), {0, 0}},
+                              {{32, 0}, Color::Hex(0x00FF00), {1, 0}},
+                              {{32, 48}, Color::Hex(0x00FF00), {1, 1}},
+                              {{0, 48}, Color::Hex(0x00FF00), {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer->DrawTriangles(0, square, indices);
+    Vertex textured[3] = {{{32, 0}, Color::White(), {0, 0}},
+                          {{64, 0}, Color::White(), {1, 0}},
+                          {{64, 48}, Color::White(), {1, 1}}};
+    renderer->DrawTriangles(Solid({2, 2}, {255, 0, 255, 255}), textured, {});
+    const PixelBuffer p = renderer->ReadPixels();
+    ExpectColour(At(p, 10, 30), {0, 255, 0, 255});
+    ExpectColour(At(p, 60, 10), {255, 0, 255, 255});
+    ExpectColour(At(p, 36, 40), {0, 0, 0, 255});
+}
+
+TEST_F(SdlRendererTest, ARenderTargetIsDrawnIntoReadAndDrawnAgain) {
+    const TextureId target = renderer->CreateRenderTarget({8, 8});
+    ASSERT_NE(target, 0u);
+    renderer->SetRenderTarget(target);
+    EXPECT_EQ(renderer->RenderTarget(), target);
+    renderer->Clear(Color::Hex(0x3D8BFD));
+    const PixelBuffer inside = renderer->ReadPixels();
+    EXPECT_EQ(inside.width, 8);
+    ExpectColour(At(inside, 4, 4), {0x3D, 0x8B, 0xFD, 255});
+
+    renderer->SetRenderTarget(0);
+    renderer->Clear(Color::Hex(0x000000));
+    Quad q;
+    q.texture = target;
+    q.center = {32, 24};
+    q.size = {16, 16};
+    renderer->DrawQuad(q);
+    const PixelBuffer window = renderer->ReadPixels();
+    EXPECT_EQ(window.width, 64);
+    ExpectColour(At(window, 32, 24), {0x3D, 0x8B, 0xFD, 255});
+
+    renderer->DestroyTexture(target);
+    EXPECT_EQ(renderer->TextureSize(target), (PixelSize{}));
+}
+
+TEST(ImageFileTest, APngWrittenReadsBackTheSame) {
+    PixelBuffer image{3, 2, {}};
+    for (int i = 0; i < 6; ++i)
+        image.rgba.insert(image.rgba.end(), {uint8_t(i * 40), 7, 200, uint8_t(255 - i)});
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "ember_render_test.png").string();
+    ASSERT_TRUE(SavePng(image, path));
+    EXPECT_EQ(ReadPngSize(path), (PixelSize{3, 2}));
+    const auto back = LoadImageFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rgba, image.rgba);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(ReadPngSize(path));
+    EXPECT_FALSE(SavePng(PixelBuffer{}, path));
+}
+
+}  // namespace
