@@ -80,10 +80,6 @@ void EventManager::RemoveEvent(EVENT_TYPE type, const Handler<>& handler) {
     if (Signal<>* channel = SubscribableChannel(type)) channel->Remove(handler);
 }
 
-void EventManager::RemoveEvent(EVENT_TYPE type, const Handler<bool>& handler) {
-    if (type == EVENT_TYPE::WIN_LOSE) OnWinLose.Remove(handler);
-}
-
 void EventManager::EmitEvent(EVENT_TYPE type) {
     if (Signal<>* channel = UntypedChannel(type)) channel->Raise();
 }

@@ -82,10 +82,10 @@ class EventManager : public SingletonDontDestroy<EventManager> {
     // (typed ones, BUY_HEART, HIDE_POPUP, out of range) is ignored. BUY_HEART and HIDE_POPUP
     // are reached through OnBuyHeart and OnHidePopup.
     static void AddEvent(EVENT_TYPE type, Handler<> handler);
-    // Subscribes to OnWinLose when the type is WIN_LOSE; ignored otherwise.
+    // Subscribes to OnWinLose when the type is WIN_LOSE; ignored otherwise. Such a handler is
+    // removed through OnWinLose.Remove.
     static void AddEvent(EVENT_TYPE type, Handler<bool> handler);
     static void RemoveEvent(EVENT_TYPE type, const Handler<>& handler);
-    static void RemoveEvent(EVENT_TYPE type, const Handler<bool>& handler);
 
     // Untyped types 0, 1, 5-19 and 21-28; nothing for typed or unknown types.
     static void EmitEvent(EVENT_TYPE type);

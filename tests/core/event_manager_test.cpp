@@ -129,7 +129,7 @@ TEST(EventManager, TypedChannelsRunOnlyWithTheirPayload) {
 
     EventManager::OnMerge.Remove({&merge, &Counter::OnInt});
     EventManager::OnOutfitChange.Remove({&outfit, &Counter::OnInt});
-    EventManager::RemoveEvent(EVENT_TYPE::WIN_LOSE, Handler<bool>{&winLose, &Counter::OnTruth});
+    EventManager::OnWinLose.Remove({&winLose, &Counter::OnTruth});
     EventManager::OnGameStateChange.Remove({&states, "record"});
     EXPECT_EQ(EventManager::OnMerge.Count() + EventManager::OnOutfitChange.Count() +
                   EventManager::OnWinLose.Count() + EventManager::OnGameStateChange.Count(),
