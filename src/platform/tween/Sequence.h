@@ -9,7 +9,8 @@ namespace engine {
 // A timeline of tweens and callbacks, owned like a tween. Build it on the frame it is made;
 // the tweens put in it stop playing on their own and follow its clock. A nested tween reads its
 // start value when the sequence reaches it. A nested tween whose target dies is skipped; the
-// sequence plays on. A nested tween cannot loop forever: loop the sequence instead.
+// sequence plays on. A nested tween cannot loop forever: loop the sequence instead. Nested
+// tweens follow the sequence's clock (its SetUpdate), and a sequence has no ease of its own.
 //
 //   Sequence::Create()
 //       .Append(Tween::DoMove(dish, mergePoint, 0.35f))

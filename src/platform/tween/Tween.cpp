@@ -86,10 +86,15 @@ TweenValue Pack(Vec3 v) {
     return TweenTraits<Vec3>::Pack(v);
 }
 
+TweenSlot* SlotOf(const TweenHandle& h) {
+    TweenManager* manager = TweenManager::Owner(h.Id());
+    return manager ? manager->Get(h.Id()) : nullptr;
+}
+
 TweenHandle Punch(Property p, const TweenValue& punch, float duration, int vibrato,
                   float elasticity) {
     TweenHandle h = Build(TweenSlot::Kind::Punch, std::move(p), punch, duration);
-    if (TweenSlot* s = TweenManager::Current().Get(h.Id())) {
+    if (TweenSlot* s = SlotOf(h)) {
         s->vibrato = vibrato;
         s->elasticity = elasticity;
     }
@@ -99,7 +104,7 @@ TweenHandle Punch(Property p, const TweenValue& punch, float duration, int vibra
 TweenHandle Shake(Property p, const TweenValue& strength, float duration, int vibrato,
                   float randomness) {
     TweenHandle h = Build(TweenSlot::Kind::Shake, std::move(p), strength, duration);
-    if (TweenSlot* s = TweenManager::Current().Get(h.Id())) {
+    if (TweenSlot* s = SlotOf(h)) {
         s->vibrato = vibrato;
         s->randomness = randomness;
     }
@@ -108,7 +113,7 @@ TweenHandle Shake(Property p, const TweenValue& strength, float duration, int vi
 
 TweenHandle Rotate(Property p, float degrees, float duration) {
     TweenHandle h = Build(TweenSlot::Kind::Lerp, std::move(p), {{degrees}}, duration);
-    if (TweenSlot* s = TweenManager::Current().Get(h.Id())) s->shortestAngle = true;
+    if (TweenSlot* s = SlotOf(h)) s->shortestAngle = true;
     return h;
 }
 

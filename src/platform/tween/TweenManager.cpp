@@ -336,8 +336,12 @@ void TweenManager::FlushReleased() {
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {
-    if (complete) return Complete(id);
-    if (Get(id)) Release(id.index);
+    const TweenSlot* s = Get(id);
+    if (!s) return;
+    if (complete && !s->nested)
+        Complete(id);
+    else
+        Release(id.index);
 }
 
 void TweenManager::Complete(TweenId id) {
