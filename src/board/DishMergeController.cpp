@@ -1,0 +1,3 @@
+#include "board/DishMergeController.h"
+
+void DishMergeController::ActiveEffect() {}

@@ -1,0 +1,70 @@
+#include "scenes/GameplayScene.h"
+
+#include <optional>
+
+#include "board/DragItemController.h"
+#include "board/StageCatalog.h"
+#include "board/StageManager.h"
+#include "board/records/ItemDataSO.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "scenes/templates/BoardTemplates.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+// The board sits a little low, under the display and the customer lane.
+constexpr Vec3 CAMERA_POSITION{0, 0.9f, -10};
+constexpr Vec3 MERGE_POINT{0, 4.55f, 0};
+
+}  // namespace
+
+const ItemDataSO* GameplayItems() {
+    static const std::optional<ItemDataSO> items = []() -> std::optional<ItemDataSO> {
+        auto loaded = ItemDataSO::Load(AssetPath("data/ItemDataSO.json"));
+        if (loaded) return std::move(loaded).Value();
+        LogError("{}", loaded.Error());
+        return std::nullopt;
+    }();
+    return items ? &*items : nullptr;
+}
+
+StageCatalog* GameplayLevels() {
+    static std::optional<StageCatalog> catalog = []() -> std::optional<StageCatalog> {
+        auto loaded = StageCatalog::Load(AssetPath("data/StageContainerSO.json"), GameplayItems());
+        if (loaded) return std::move(loaded).Value();
+        LogError("{}", loaded.Error());
+        return std::nullopt;
+    }();
+    return catalog ? &*catalog : nullptr;
+}
+
+void BuildGameplayScene(Scene& scene) {
+    GameObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->GetTransform().SetPosition(CAMERA_POSITION);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(GAMEPLAY_VIEW_SIZE);
+    camera->SetBackgroundColor(Color::Hex(0xFFE8C7));
+    GameObject* background = Engine::Current().Instantiate(BackgroundTemplate(GAMEPLAY_VIEW_SIZE));
+    background->GetTransform().SetPosition({CAMERA_POSITION.x, CAMERA_POSITION.y, 0});
+
+    GameObject* input = scene.CreateObject("DragItemController");
+    input->AddComponent<DragItemController>()->SetLayers(Layers::GetMask({"Tray"}),
+                                                         Layers::GetMask({"Skewer"}));
+
+    const ItemDataSO* items = GameplayItems();
+    StageManager::Parts parts;
+    parts.stageContainerSo = GameplayLevels();
+    parts.trayTriple = TrayTemplate(TrayType::Triple, items);
+    parts.traySingle = TrayTemplate(TrayType::Single, items);
+    parts.trayDouble = TrayTemplate(TrayType::Double, items);
+    parts.dishMerge = MergeDishTemplate();
+    parts.mergePoint = MERGE_POINT;
+    scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(std::move(parts));
+}
+
+}  // namespace scenes

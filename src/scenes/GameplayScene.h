@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/object/Scene.h"
+
+class ItemDataSO;
+class StageCatalog;
+
+namespace scenes {
+
+// The camera, background, stage manager and drag input of the gameplay scene.
+void BuildGameplayScene(engine::Scene& scene);
+
+// The shared read-only assets: the picture table and the level lists, loaded on first use.
+const ItemDataSO* GameplayItems();
+StageCatalog* GameplayLevels();
+
+// Half the view height of the gameplay camera; fits a 3 × 4 grid of trays on a 9:16 screen
+// with room for the display above and the booster bar below.
+inline constexpr float GAMEPLAY_VIEW_SIZE = 6.2f;
+
+}  // namespace scenes
