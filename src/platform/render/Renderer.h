@@ -62,7 +62,7 @@ class Renderer {
     virtual void Present() = 0;
 
     // Textures. Loaders log one line and return 0 when the data cannot be read.
-    // SVG text is rasterised, anti-aliased, to fit the given pixel size (keeping its aspect).
+    // SVG text is rasterised, anti-aliased, filling exactly the given pixel size.
     // Sprites go through TextureCache, which keeps one raster per sprite and size.
     virtual TextureId LoadSvg(std::string_view svg, PixelSize size) = 0;
     virtual TextureId LoadPng(const std::string& path) = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/log/Log.h"
 #include "platform/render/ImageFile.h"
@@ -40,6 +41,20 @@ void Corners(const Quad& q, SDL_FPoint out[4]) {
         const Vec2 p = q.center + local[i] - pivot;
         out[i] = {pivot.x + p.x * c - p.y * s, pivot.y + p.x * s + p.y * c};
     }
+}
+
+// The SVG with its root told to fill exactly that many pixels: SDL_image keeps the aspect of
+// the art, which would leave a stretched sprite blurred by scaling. Attributes added last win.
+std::string StretchedTo(std::string_view svg, PixelSize size) {
+    const size_t tag = svg.find("<svg");
+    size_t close = tag == std::string_view::npos ? tag : svg.find('>', tag);
+    if (close == std::string_view::npos) return std::string(svg);
+    if (svg[close - 1] == '/') --close;
+    std::string out(svg.substr(0, close));
+    out += fmt::format(" width=\"{}\" height=\"{}\" preserveAspectRatio=\"none\"", size.width,
+                       size.height);
+    out += svg.substr(close);
+    return out;
 }
 
 }  // namespace
@@ -121,7 +136,8 @@ TextureId SdlRenderer::LoadSvg(std::string_view svg, PixelSize size) {
         LogWarning("not an SVG with a size, or an empty size {}x{}", size.width, size.height);
         return 0;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const std::string sized = StretchedTo(svg, size);
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) {
