@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/render/Renderer.h"
+
+// Fits the canvas scaler on its object to the screen when created: screens at most 1.7 times as
+// tall as wide (tablets, wide phones) match the height, taller ones match the width.
+class UIScaler : public engine::Component {
+  public:
+    static constexpr float TALL_RATIO = 1.7f;
+
+    // The match value for a screen: 1 matches the height, 0 the width.
+    static float MatchFor(engine::PixelSize screen);
+
+    void Awake() override;
+};
