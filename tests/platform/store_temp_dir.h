@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with its contents afterwards.
+// A fresh folder under `base` (the system's temporary folder by default), removed with its
+// contents afterwards.
 class StoreTempDir {
   public:
-    StoreTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ember-store-XXXXXX");
+    explicit StoreTempDir(
+        const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = base / "ember-store-XXXXXX";
         _path = mkdtemp(pattern.data());
     }
     ~StoreTempDir() {

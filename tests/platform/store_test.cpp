@@ -178,6 +178,34 @@ TEST(SqliteStore, WithNoUsableFileItKeepsWorkingInMemory) {
     EXPECT_EQ(store.GetInt("coin"), 9);
 }
 
+TEST(SqliteStore, AFileHeldByAnotherStoreIsLeftAlone) {
+    StoreTempDir dir;
+    SqliteKeyValueStore owner(dir.File());
+    owner.SetInt("coin", 70);
+
+    engine::LogCapture log;
+    SqliteKeyValueStore second(dir.File());
+    EXPECT_FALSE(second.IsPersistent());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File().string() + ".damaged-1"));
+    owner.SetInt("coin", 71);
+    EXPECT_EQ(owner.GetInt("coin"), 71);
+}
+
+TEST(SqliteStore, ADatabaseOfSomethingElseIsKeptAside) {
+    StoreTempDir dir;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE kv (name TEXT, score INTEGER)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    SqliteKeyValueStore store(dir.File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(std::filesystem::exists(dir.File().string() + ".damaged-1"));
+    store.SetInt("coin", 1);
+    EXPECT_EQ(store.GetInt("coin"), 1);
+}
+
 TEST(SqliteStore, KeepsItsFileInWriteAheadLogMode) {
     StoreTempDir dir;
     { SqliteKeyValueStore store(dir.File()); }

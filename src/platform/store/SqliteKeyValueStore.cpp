@@ -54,20 +54,21 @@ void SqliteKeyValueStore::FinalizeStatement::operator()(sqlite3_stmt* statement)
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
     std::error_code ignored;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
-    const bool existed = std::filesystem::is_regular_file(_file, ignored);
-    std::string error = Open(_file.string());
-    if (error.empty()) return;
-    if (existed) {
+    OpenFailure failure = Open(_file.string());
+    if (failure.message.empty()) return;
+    // Only a file that is not a sound store is moved; one that is busy (another copy of the
+    // game has it) or cannot be reached stays untouched.
+    if (failure.damaged && std::filesystem::is_regular_file(_file, ignored)) {
         std::filesystem::path kept = MoveAside();
         if (!kept.empty()) {
             LogWarning("Player store {} was unreadable ({}); kept it as {} and started afresh",
-                       _file.string(), error, kept.string());
-            error = Open(_file.string());
-            if (error.empty()) return;
+                       _file.string(), failure.message, kept.string());
+            failure = Open(_file.string());
+            if (failure.message.empty()) return;
         }
     }
     LogError("Player store {} could not be opened ({}); this run keeps its data in memory",
-             _file.string(), error);
+             _file.string(), failure.message);
     _persistent = false;
     Open(":memory:");
 }
@@ -87,44 +88,57 @@ std::filesystem::path SqliteKeyValueStore::FileIn(const std::string& dataDir) {
     return folder / FILE_NAME;
 }
 
-std::string SqliteKeyValueStore::Open(const std::string& target) {
+SqliteKeyValueStore::OpenFailure SqliteKeyValueStore::Open(const std::string& target) {
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(target.c_str(), &raw, flags, nullptr);
     _db.reset(raw);
-    std::string error = code == SQLITE_OK ? Configure() : sqlite3_errstr(code);
-    if (!error.empty()) {
+    OpenFailure failure =
+        code == SQLITE_OK ? Configure() : OpenFailure{sqlite3_errstr(code), false};
+    if (!failure.message.empty()) {
         _get.reset();
         _set.reset();
         _db.reset();
     }
-    return error;
+    return failure;
 }
 
-std::string SqliteKeyValueStore::Configure() {
+SqliteKeyValueStore::OpenFailure SqliteKeyValueStore::Configure() {
     sqlite3* db = _db.get();
-    sqlite3_busy_timeout(db, 2000);
+    auto failed = [db](bool damaged) { return OpenFailure{sqlite3_errmsg(db), damaged}; };
+    auto damagedFile = [db] {
+        const int code = sqlite3_errcode(db) & 0xff;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    };
+    sqlite3_busy_timeout(db, 100);
+    // One process owns the file: the write-ahead log then keeps its index in process memory,
+    // which spares every read the shared-memory locking (and keeps reads near a microsecond).
+    if (sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed(false);
     // A garbage file is only noticed at its first read, which this is.
     const auto mode = QueryText(db, "PRAGMA journal_mode=WAL");
-    if (!mode) return sqlite3_errmsg(db);
-    if (*mode != "wal" && *mode != "memory") return "no write-ahead log";
+    if (!mode) return failed(damagedFile());
+    if (*mode != "wal" && *mode != "memory") return {"no write-ahead log", false};
     if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return sqlite3_errmsg(db);
+        return failed(damagedFile());
     const auto check = QueryText(db, "PRAGMA integrity_check");
-    if (check != "ok") return check ? "integrity check: " + *check : sqlite3_errmsg(db);
+    if (!check) return failed(damagedFile());
+    if (*check != "ok") return {"integrity check: " + *check, true};
     const char* schema =
         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
-    if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+    if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed(damagedFile());
+    // A file whose kv table does not have this shape belongs to something else.
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
     const unsigned persistent = SQLITE_PREPARE_PERSISTENT;
     if (sqlite3_prepare_v3(db, "SELECT value FROM kv WHERE key = ?1", -1, persistent, &get,
                            nullptr) != SQLITE_OK)
-        return sqlite3_errmsg(db);
+        return failed(true);
     _get.reset(get);
     if (sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
                            persistent, &set, nullptr) != SQLITE_OK)
-        return sqlite3_errmsg(db);
+        return failed(true);
     _set.reset(set);
     return {};
 }

@@ -11,10 +11,12 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The player's store in one SQLite file. Every write is committed (write-ahead log, full sync)
-// before the setter returns, so a value the game has written survives the process being killed.
-// A file that cannot be opened or fails its integrity check is never lost: it is renamed to
-// "<file>.damaged-N" (with its log files) and a fresh store starts in its place.
+// The player's store in one SQLite file, held exclusively by this process. Every write is
+// committed (write-ahead log, full sync) before the setter returns, so a value the game has
+// written survives the process being killed. A file that is no database or fails its integrity
+// check is never lost: it is renamed to "<file>.damaged-N" (with its log files) and a fresh
+// store starts in its place. A file that cannot be reached or is held by another process is
+// left alone, and the store keeps this run's data in memory.
 class SqliteKeyValueStore final : public KeyValueStore {
   public:
     static constexpr const char* FILE_NAME = "player.sqlite";
@@ -46,9 +48,14 @@ class SqliteKeyValueStore final : public KeyValueStore {
     };
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-    // Empty on success, otherwise what went wrong; on failure nothing stays open.
-    std::string Open(const std::string& target);
-    std::string Configure();
+    // What went wrong (empty message: nothing) and whether the file itself is at fault.
+    struct OpenFailure {
+        std::string message;
+        bool damaged = false;
+    };
+    // On failure nothing stays open.
+    OpenFailure Open(const std::string& target);
+    OpenFailure Configure();
     // The name the damaged file was given, or empty when it could not be moved.
     std::filesystem::path MoveAside();
     // Runs `_get` for `key`; the row stays readable until the next use of `_get`.
