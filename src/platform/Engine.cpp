@@ -25,6 +25,7 @@ Engine::~Engine() {
     _graveyard.clear();
     _active.reset();
     _persistent.reset();
+    _systemIndex.clear();
     _systems.clear();
     g_current = _previous;
 }
