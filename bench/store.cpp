@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/store/SqliteKeyValueStore.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // A store file in a fresh temporary folder with a profile's worth of keys.
 class BenchStore {
-public:
+  public:
     BenchStore() {
         std::string pattern = std::filesystem::temp_directory_path() / "ember-bench-XXXXXX";
         _dir = mkdtemp(pattern.data());
@@ -26,7 +26,7 @@ public:
     }
     engine::SqliteKeyValueStore& Store() { return *_store; }
 
-private:
+  private:
     std::filesystem::path _dir;
     std::unique_ptr<engine::SqliteKeyValueStore> _store;
 };
