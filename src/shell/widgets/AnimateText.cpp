@@ -33,15 +33,14 @@ void AnimateText::SetText(int value, bool isAnimate) {
 
 // Doubles keep big counts exact, so the last step lands on the value and never past it.
 Routine AnimateText::Count(int from, int to) {
-    double elapsed = 0;
     const double span = static_cast<double>(to) - static_cast<double>(from);
-    while (true) {
+    double t = 0, elapsed = 0;
+    while (t < 1) {
+        co_await Wait::NextFrame();
         elapsed += Engine::Current().GetTime().UnscaledDeltaTime();
-        const double t = std::clamp(elapsed / DURATION, 0.0, 1.0);
+        t = std::clamp(elapsed / DURATION, 0.0, 1.0);
         _currentValue = static_cast<int>(std::ceil(from + span * t));
         Show();
-        if (t >= 1) break;
-        co_await Wait::NextFrame();
     }
 }
 
