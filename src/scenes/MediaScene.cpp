@@ -1,0 +1,232 @@
+#include "scenes/MediaScene.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/particles/UIParticleEmitter.h"
+#include "platform/render/Camera.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/SFXManager.h"
+#include "shell/SkeletonManager.h"
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Routine;
+using engine::Scene;
+using engine::Vec2;
+namespace Wait = engine::Wait;
+
+void SetupSmokePuff(engine::ParticleSettings& s) {
+    s.burst = 4;
+    s.rateOverTime = 3;
+    s.maxParticles = 16;
+    s.lifetime = {1.2f, 1.8f};
+    s.speed = {0.3f, 0.6f};
+    s.direction = 90;
+    s.spread = 40;
+    s.spawnRadius = 0.25f;
+    s.startSize = {0.5f, 0.7f};
+    s.endSize = 2.2f;
+    s.spin = {-30, 30};
+    s.gravity = {0, 0.2f};
+    s.startColor = Color::White().WithAlpha(0.85f);
+    s.endColor = Color::White().WithAlpha(0);
+}
+
+void SetupMergeSparkle(engine::ParticleSettings& s) {
+    s.looping = false;
+    s.duration = 0.3f;
+    s.burst = 14;
+    s.rateOverTime = 20;
+    s.maxParticles = 32;
+    s.lifetime = {0.5f, 0.9f};
+    s.speed = {1.5f, 3};
+    s.spread = 360;
+    s.startSize = {0.25f, 0.45f};
+    s.endSize = 0.2f;
+    s.spin = {90, 270};
+    s.drag = 2;
+    s.startColor = Color::Hex(0xFFC83D);
+    s.endColor = Color::White().WithAlpha(0);
+}
+
+void SetupCoinBurst(engine::ParticleSettings& s) {
+    s.looping = false;
+    s.duration = 0.1f;
+    s.burst = 12;
+    s.rateOverTime = 0;
+    s.maxParticles = 40;
+    s.lifetime = {2, 2};
+    s.speed = {300, 600};
+    s.spread = 360;
+    s.startSize = {70, 90};
+    s.endSize = 0.8f;
+    s.drag = 3;
+    s.attractDelay = 0.35f;
+    s.attractSpeed = 900;
+    s.arriveDistance = 30;
+}
+
+namespace {
+
+struct Step {
+    const char* animation;
+    bool loop;
+    float seconds;  // 0: as long as the animation
+};
+
+// Plays a round of animations on a skeleton, over and over, through its SkeletonManager.
+class AnimationTour final : public engine::Component {
+  public:
+    explicit AnimationTour(std::vector<Step> steps) : _steps(std::move(steps)) {}
+    void Start() override { StartRoutine(Tour()); }
+
+  private:
+    Routine Tour() {
+        auto* manager = GetGameObject().GetComponent<SkeletonManager>();
+        while (manager) {
+            for (const Step& step : _steps) {
+                manager->ChangeAnim(step.animation, step.loop);
+                co_await Wait::Seconds(step.seconds > 0 ? step.seconds
+                                                        : manager->GetDuration(step.animation));
+            }
+        }
+    }
+    std::vector<Step> _steps;
+};
+
+// Replays a one-shot world effect every few seconds.
+class EffectLoop final : public engine::Component {
+  public:
+    explicit EffectLoop(float every) : _every(every) {}
+    void Start() override { StartRoutine(Loop()); }
+
+  private:
+    Routine Loop() {
+        while (auto* emitter = GetGameObject().GetComponent<engine::ParticleEmitter>()) {
+            emitter->Play();
+            co_await Wait::Seconds(_every);
+        }
+    }
+    float _every;
+};
+
+GameObject* Cook(Scene& scene, const std::string& name, engine::Vec3 at, int look) {
+    GameObject* o = scene.CreateObject(name);
+    o->GetTransform().SetLocalPosition(at);
+    o->GetTransform().SetLocalScale({0.85f, 0.85f, 1});
+    auto* anim = o->AddComponent<engine::SkeletonAnimation>();
+    anim->SetStartingAnimation("idle", true);
+    anim->SetSkeletonData(engine::SkeletonData::Find("cook"));
+    engine::Skin mix("mix_skin");
+    const std::string n = std::to_string(look);
+    for (const std::string& part :
+         {"grill/grill" + n, "hat/hat" + n, "head/head" + n, "outfit/outfit" + n})
+        if (const engine::Skin* skin = anim->GetSkeletonData()->FindSkin(part)) mix.AddSkin(*skin);
+    anim->GetSkeleton()->SetSkin(mix);
+    anim->GetSkeleton()->SetSlotsToSetupPose();
+    anim->GetAnimationState()->Apply(*anim->GetSkeleton());
+    o->AddComponent<SkeletonManager>(anim);
+    return o;
+}
+
+GameObject* WorldEmitter(Scene& scene, const char* name, engine::Vec3 at, const char* sprite,
+                         void (*setup)(engine::ParticleSettings&)) {
+    GameObject* o = scene.CreateObject(name);
+    o->GetTransform().SetLocalPosition(at);
+    auto* emitter = o->AddComponent<engine::ParticleEmitter>();
+    setup(emitter->Settings());
+    emitter->SetSprite(sprite);
+    emitter->SetSortingLayerName("Effect");
+    return o;
+}
+
+void BuildWorld(Scene& scene) {
+    auto* camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(9.6f);
+    camera->SetBackgroundColor(Color::Hex(0x2A9D8F));
+    camera->GetTransform().SetPosition({0, 0, -10});
+
+    Cook(scene, "Cook", {-2.6f, 2.4f, 0}, 1);
+    Cook(scene, "Cook Dressed Up", {2.6f, 2.4f, 0}, 3);
+    WorldEmitter(scene, "Grill Smoke", {-2.6f, 4.1f, 0}, "fx/smoke", SetupSmokePuff)
+        ->GetComponent<engine::ParticleEmitter>()
+        ->Play();
+    WorldEmitter(scene, "Merge Sparkle", {2.6f, 4.3f, 0}, "fx/sparkle", SetupMergeSparkle)
+        ->AddComponent<EffectLoop>(1.5f);
+}
+
+engine::RectTransform* Node(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor,
+                            Vec2 position, Vec2 size) {
+    GameObject* o = scene.CreateObject(name, &parent->GetTransform());
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->Place(anchor, {0.5f, 0.5f}, position, size);
+    return rect;
+}
+
+GameObject* UISkeleton(Scene& scene, const char* name, GameObject* canvas, Vec2 at, float scale,
+                       const char* data, const char* skin, std::vector<Step> tour) {
+    GameObject* o = &Node(scene, name, canvas, {0.5f, 0.5f}, at, {300, 300})->GetGameObject();
+    o->GetTransform().SetLocalScale({scale, scale, 1});
+    auto* anim = o->AddComponent<engine::SkeletonGraphic>();
+    anim->SetRaycastTarget(false);
+    if (skin) anim->SetInitialSkin(skin);
+    anim->SetStartingAnimation(tour.front().animation, tour.front().loop);
+    anim->SetSkeletonData(engine::SkeletonData::Find(data));
+    o->AddComponent<SkeletonManager>(anim);
+    o->AddComponent<AnimationTour>(std::move(tour));
+    return o;
+}
+
+void BuildCanvas(Scene& scene) {
+    GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+
+    engine::RectTransform* counter =
+        Node(scene, "Coin Counter", canvas, {1, 1}, {-110, -110}, {96, 96});
+    counter->GetGameObject().AddComponent<engine::Image>()->SetSprite("fx/coin");
+
+    UISkeleton(scene, "Customer", canvas, {-250, -330}, 1, "customer", "skin1",
+               {{"drive1", true, 2.5f},
+                {"stop", false, 0},
+                {"get off", false, 0},
+                {"idle", true, 2},
+                {"angry", true, 2},
+                {"walk", true, 2}});
+    UISkeleton(scene, "Customer Two", canvas, {250, -330}, 1, "customer", "skin2",
+               {{"idle", true, 1.5f}, {"angry", true, 2}, {"walk", true, 2}, {"drive1", true, 2}});
+    GameObject* chest = UISkeleton(scene, "Chest", canvas, {0, -820}, 1.3f, "chest", nullptr,
+                                   {{"idle1", true, 0.5f}, {"open", false, 0}, {"idle2", true, 4}});
+
+    auto* coins = Node(scene, "Coin Burst", canvas, {0.5f, 0.5f}, {0, -600}, {10, 10})
+                      ->GetGameObject()
+                      .AddComponent<engine::UIParticleEmitter>();
+    SetupCoinBurst(coins->Settings());
+    coins->SetSprite("fx/coin");
+    coins->SetAttractor(&counter->GetGameObject());
+    chest->GetComponent<SkeletonManager>()->AddListener("open", [coins] {
+        coins->Play();
+        if (SFXManager* sound = SFXManager::Instance())
+            sound->PlaySound(Configs::SOUND_INDEX::CHEST_OPEN, 1);
+    });
+}
+
+}  // namespace
+
+void BuildMediaScene(Scene& scene) {
+    scene.CreateObject("Sound")->AddComponent<SFXManager>()->PlayMusic(
+        Configs::MUSIC_INDEX::HOME_1);
+    BuildWorld(scene);
+    BuildCanvas(scene);
+}
+
+}  // namespace scenes
