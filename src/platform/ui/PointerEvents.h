@@ -37,6 +37,8 @@ class IPointerClickHandler {
 class IDragHandler {
   public:
     virtual ~IDragHandler() = default;
+    // On the press that may turn into a drag, whatever took the press itself.
+    virtual void OnInitializePotentialDrag(const PointerEventData& /*data*/) {}
     virtual void OnBeginDrag(const PointerEventData& /*data*/) {}
     virtual void OnDrag(const PointerEventData& data) = 0;
     virtual void OnEndDrag(const PointerEventData& /*data*/) {}

@@ -110,13 +110,16 @@ void ScrollRect::SetContentPosition(Vec2 position) {
     _onValueChanged.Invoke(position);
 }
 
-void ScrollRect::OnPointerDown(const PointerEventData&) {
+void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
     _velocity = {};
 }
 
+// Measured from where the finger went down, so the content stays under it.
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     RectTransform* content = _content.Get();
-    if (!content || !LocalPointer(data, _pointerStart)) return;
+    PointerEventData press = data;
+    press.position = data.pressPosition;
+    if (!content || !LocalPointer(press, _pointerStart)) return;
     _contentStart = content->AnchoredPosition();
     _dragging = true;
 }

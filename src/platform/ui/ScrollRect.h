@@ -14,7 +14,7 @@ class RectTransform;
 // follows the pointer, stretches elastically past its ends and springs back, and glides on
 // after release, slowing down. Pair the viewport with a RectMask2D to clip. Content must be a
 // direct, unscaled child of the viewport.
-class ScrollRect : public Component, public IPointerDownHandler, public IDragHandler {
+class ScrollRect : public Component, public IDragHandler {
   public:
     static constexpr float DECELERATION_RATE = 0.135f;  // speed left after one second
     static constexpr float ELASTICITY = 0.1f;           // seconds to spring back
@@ -38,7 +38,8 @@ class ScrollRect : public Component, public IPointerDownHandler, public IDragHan
     void SetVerticalNormalizedPosition(float n);
     UIEvent<Vec2>& OnValueChanged() { return _onValueChanged; }
 
-    void OnPointerDown(const PointerEventData& data) override;
+    // A touch catches a gliding list.
+    void OnInitializePotentialDrag(const PointerEventData& data) override;
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;

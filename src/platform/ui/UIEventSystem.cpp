@@ -121,6 +121,7 @@ void UIEventSystem::Press(const PointerEventData& event) {
     _press = FindHandler<IPointerDownHandler>(hitObject);
     _click = FindHandler<IPointerClickHandler>(hitObject);
     _drag = FindHandler<IDragHandler>(hitObject);
+    Send<IDragHandler>(_drag, [&](IDragHandler& h) { h.OnInitializePotentialDrag(data); });
     Send<IPointerDownHandler>(_press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
