@@ -1,7 +1,7 @@
 #include "shell/widgets/GameButton.h"
 
 #include "platform/tween/Tween.h"
-#include "shell/widgets/ButtonSound.h"
+#include "shell/SFXManager.h"
 
 using namespace engine;
 
@@ -39,7 +39,8 @@ void GameButton::OnPointerDown(const PointerEventData& data) {
     if (!IsInteractable()) return;
     _touchEffectTween.Kill();
     _touchEffectTween = Tween::DoScale(GetTransform(), PRESS_SCALE, PRESS_DURATION).SetLink(this);
-    PlayButtonSound();
+    if (SFXManager* sound = SFXManager::Instance())
+        sound->PlaySound(Configs::SOUND_INDEX::BUTTON_UI, 1);
 }
 
 void GameButton::OnPointerUp(const PointerEventData& data) {
