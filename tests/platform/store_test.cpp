@@ -108,11 +108,6 @@ TEST(SqliteStore, CreatesItsFolder) {
     EXPECT_EQ(SqliteKeyValueStore(file).GetInt("x"), 1);
 }
 
-TEST(SqliteStore, DataDirOptionPlacesTheFile) {
-    EXPECT_EQ(SqliteKeyValueStore::FileIn("/tmp/ember"),
-              std::filesystem::path("/tmp/ember") / SqliteKeyValueStore::FILE_NAME);
-}
-
 TEST(SqliteStore, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreStarts) {
     StoreTempDir dir;
     const std::string garbage = "this is not a database, just some player's bad luck\n";

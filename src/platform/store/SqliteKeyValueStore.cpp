@@ -1,6 +1,5 @@
 #include "platform/store/SqliteKeyValueStore.h"
 
-#include <SDL.h>
 #include <sqlite3.h>
 
 #include <optional>
@@ -74,19 +73,6 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
-
-std::filesystem::path SqliteKeyValueStore::FileIn(const std::string& dataDir) {
-    if (!dataDir.empty()) return std::filesystem::path(dataDir) / FILE_NAME;
-    char* pref = SDL_GetPrefPath("Halvane", "EmberTrays");
-    if (!pref) {
-        LogWarning("No user data folder ({}); the store goes into the working folder",
-                   SDL_GetError());
-        return FILE_NAME;
-    }
-    std::filesystem::path folder = pref;
-    SDL_free(pref);
-    return folder / FILE_NAME;
-}
 
 SqliteKeyValueStore::OpenFailure SqliteKeyValueStore::Open(const std::string& target) {
     sqlite3* raw = nullptr;

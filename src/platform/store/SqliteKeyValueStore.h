@@ -26,9 +26,6 @@ class SqliteKeyValueStore final : public KeyValueStore {
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
-    // The store file inside `dataDir`, or inside the user's data folder when `dataDir` is empty.
-    static std::filesystem::path FileIn(const std::string& dataDir);
-
     const std::filesystem::path& File() const { return _file; }
     // False when not even a fresh file could be made; the store then lives in memory this run.
     bool IsPersistent() const { return _persistent; }

@@ -1,4 +1,4 @@
-#include "services/DataFolder.h"
+#include "platform/store/DataFolder.h"
 
 #include <SDL.h>
 
