@@ -4,14 +4,24 @@
 #include "app/Screenshot.h"
 #include "app/SpritesScene.h"
 #include "app/Window.h"
+#include "core/Configs.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/SqliteKeyValueStore.h"
 #include "platform/time/Random.h"
+#include "progression/UserData.h"
+#include "scenes/Autoplay.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/MediaScene.h"
 #include "scenes/WidgetsScene.h"
+#include "services/LocalServices.h"
+#include "shell/GameSounds.h"
 
 namespace app {
 namespace {
@@ -20,13 +30,30 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(100, "empty", [](engine::Scene&) {});
     engine.RegisterScene(101, "sprites", BuildSpritesScene);
     engine.RegisterScene(102, "widgets", scenes::BuildWidgetsScene);
+    engine.RegisterScene(103, "media", scenes::BuildMediaScene);
+    engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::GAMEPLAY), "gameplay",
+                         scenes::BuildGameplayScene);
+}
+
+// The profile and the service logs live in the data folder; a folder that cannot be made
+// leaves the store in memory for this run, which the store itself reports.
+void OpenPlayerData(const Options& options) {
+    engine::SetDataFolder(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(engine::DataFolder(), error);
+    engine::SetStore(std::make_unique<engine::SqliteKeyValueStore>(
+        engine::DataFolder() / engine::SqliteKeyValueStore::FILE_NAME));
+    HalvaneSDK::UseLocalServices(engine::DataFolder());
 }
 
 // Input comes first so everything later in the frame reads this frame's pointer.
-void AddSystems(engine::Engine& engine) {
+void AddSystems(engine::Engine& engine, const Options& options) {
     engine.GetOrAddSystem<engine::Input>();
     engine.GetOrAddSystem<engine::Physics2D>();
     engine.GetOrAddSystem<engine::RenderSystem>();
+    const bool silent = options.headless || !options.screenshot.empty();
+    engine.GetOrAddSystem<engine::AudioSystem>().Open(silent);
+    if (!silent) GameSounds::Preload();
 }
 
 // The null renderer the render system starts with stands in for the window.
@@ -44,18 +71,22 @@ int RunHeadless(engine::Engine& engine, int sceneIndex, const Options& options) 
 int Run(const Options& options) {
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
     if (options.seed) engine::Rng().Seed(*options.seed);
+    OpenPlayerData(options);
+    if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
+    if (options.autoplay && !scenes::EnableAutoplay(options.levels, options.level)) return 2;
     engine::Engine engine;
-    AddSystems(engine);
+    AddSystems(engine, options);
     RegisterScenes(engine);
-    const std::string sceneName = options.scene.empty() ? "empty" : options.scene;
+    const std::string sceneName = options.scene.empty() ? "gameplay" : options.scene;
     const int index = engine.SceneIndexByName(sceneName);
     if (index < 0) {
         engine::LogError("no scene named {}", sceneName);
         return 2;
     }
     if (!options.screenshot.empty()) return RunScreenshot(engine, index, options);
-    if (options.headless) return RunHeadless(engine, index, options);
-    return RunWindow(engine, index, options);
+    const int code = options.headless ? RunHeadless(engine, index, options)
+                                      : RunWindow(engine, index, options);
+    return options.autoplay ? scenes::AutoplayExitCode() : code;
 }
 
 }  // namespace app
