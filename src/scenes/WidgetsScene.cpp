@@ -255,7 +255,7 @@ void BuildPanel(Scene& scene, GameObject* canvas, CoinCounter coins) {
     ribbon->SetType(Image::Type::Sliced);
     ribbon->SetBorder({120, 120, 0, 0});
     Outlined(AddText(scene, "Title", &ribbon->GetGameObject(), "Widgets", 66, Color::White(),
-                     kCenter, {0, 14}, {460, 100}),
+                     kCenter, {0, 20}, {460, 100}),
              6);
 
     AddText(scene, "Headline", p, "Sort & Merge!", 78, kBrown, kTop, {0, -165}, {900, 100});

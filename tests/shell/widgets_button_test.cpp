@@ -39,6 +39,17 @@ TEST_F(GameButtonTest, PressShrinksAndReleaseSpringsBack) {
     EXPECT_NEAR(Scale(), 1, 1e-4f);
 }
 
+TEST_F(GameButtonTest, ButtonHiddenWhileHeldComesBackFullSize) {
+    Press();
+    Seconds(0.3f);
+    button->GetGameObject().SetActive(false);
+    Release();
+    button->GetGameObject().SetActive(true);
+    Seconds(0.3f);
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_FALSE(button->IsPressed());
+}
+
 TEST_F(GameButtonTest, NonInteractiveButtonNeitherShrinksNorClicks) {
     int clicks = 0;
     button->AddListener([&] { ++clicks; });

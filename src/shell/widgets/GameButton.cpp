@@ -30,6 +30,12 @@ void GameButton::OnEnable() {
     SetTransition(Transition::None);
 }
 
+void GameButton::OnDisable() {
+    Button::OnDisable();
+    _touchEffectTween.Kill();
+    GetTransform().SetLocalScale(Vec3::One());
+}
+
 void GameButton::OnDestroy() {
     _touchEffectTween.Kill();
 }

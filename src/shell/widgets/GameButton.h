@@ -20,6 +20,8 @@ class GameButton : public engine::Button {
     void RemoveListener(engine::ListenerId id);
 
     void OnEnable() override;
+    // A button hidden while held gets no release: it comes back at its full size.
+    void OnDisable() override;
     void OnDestroy() override;
     void OnPointerDown(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
