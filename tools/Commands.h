@@ -1,0 +1,8 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+// Each adds one subcommand; the command stores its exit code in `exitCode` when it runs.
+void AddValidateCommand(CLI::App& app, int& exitCode);
+void AddSolveCommand(CLI::App& app, int& exitCode);
+void AddGenerateCommand(CLI::App& app, int& exitCode);

@@ -1,0 +1,81 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "Commands.h"
+#include "board/rules/LevelDesign.h"
+#include "board/rules/LevelGenerator.h"
+
+namespace {
+
+struct GenerateArgs {
+    std::string Designs;
+    std::string OutDir = EMBER_ASSET_DIR "/data";
+    std::vector<std::string> Only;
+};
+
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+bool GenerateOne(const LevelDesign& design, const std::filesystem::path& outDir) {
+    const auto level = LevelGenerator::Generate(design);
+    if (!level) {
+        std::fprintf(stderr, "%s: no candidate was winnable and hard enough\n", design.Id.c_str());
+        return false;
+    }
+    const auto& config = level->Stage.Config;
+    std::printf(
+        "%-12s trays %2zu kinds %2zu skewers %3d merges %2d moves %2zu (+%d) states %7zu limit "
+        "%s\n",
+        design.Id.c_str(), config.TrayData.size(), config.ItemSet.size(), level->Merges * 3,
+        level->Merges, level->Plan.Plan.size(), level->Plan.Drags() - level->Merges,
+        level->Plan.StatesSearched,
+        config.LimitData.Type == LimitType::Time
+            ? std::to_string(static_cast<int>(config.LimitData.LimitValue)).c_str()
+            : "none");
+    return WriteText(outDir / "levels" / (design.Id + ".json"), level->Stage.ToJsonText());
+}
+
+int Generate(const GenerateArgs& args) {
+    std::ifstream in(args.Designs);
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.contains("designs")) {
+        std::fprintf(stderr, "%s: not a design file\n", args.Designs.c_str());
+        return 1;
+    }
+    const std::set<std::string> only(args.Only.begin(), args.Only.end());
+    const std::filesystem::path outDir(args.OutDir);
+    int failures = 0;
+    for (const auto& entry : json.at("designs")) {
+        const auto design = entry.get<LevelDesign>();
+        if (!only.empty() && !only.count(design.Id)) continue;
+        failures += GenerateOne(design, outDir) ? 0 : 1;
+    }
+    nlohmann::json container;
+    for (const char* list : {"allStages", "allStages2"}) {
+        container[list] = nlohmann::json::array();
+        for (const auto& id : json.at(list))
+            container[list].push_back("levels/" + id.get<std::string>() + ".json");
+    }
+    if (!WriteText(outDir / "StageContainerSO.json", container.dump(2) + "\n")) ++failures;
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+void AddGenerateCommand(CLI::App& app, int& exitCode) {
+    auto* cmd =
+        app.add_subcommand("generate", "make levels from a design file, each proven winnable");
+    auto args = std::make_shared<GenerateArgs>();
+    cmd->add_option("designs", args->Designs, "design file")->required()->check(CLI::ExistingFile);
+    cmd->add_option("--out", args->OutDir, "data folder that receives levels/ and the level list");
+    cmd->add_option("--only", args->Only, "generate only these level ids");
+    cmd->callback([args, &exitCode] { exitCode = Generate(*args); });
+}

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Writes levels.json: the recipe of every shipped level, for `embertrays-levels generate`.
+
+allStages2 follows the level guide's curve; allStages shares the three teaching levels and then
+climbs about one and a half times as fast. Every fifth or sixth level is a breather.
+"""
+import json
+import os
+import zlib
+
+BREATHERS = {6, 11, 17, 22, 28, 33, 39}
+# Recipes at the top of the curve whose first forty boards were all unwinnable.
+WIDER_SEARCH = {"ta_29", "ta_31", "ta_34"}
+# ...and one that needed a lighter lock load even then.
+OVERRIDES = {"ta_34": {"Locks": 1}}
+
+
+def lerp(a, b, t):
+    return a + (b - a) * max(0.0, min(1.0, t))
+
+
+def band(x, lo, hi):
+    return (x - lo) / max(1, hi - lo)
+
+
+def design(level_id, x, breather, intro):
+    """Recipe at difficulty position x (1..40, the allStages2 level it resembles)."""
+    d = {"Id": level_id, "Seed": zlib.crc32(level_id.encode()) & 0x7FFFFFFF}
+    if x <= 1:
+        d.update(Triples=3, Kinds=2, Merges=2, MinRows=1, MaxRows=1, Candidates=40)
+        return d
+    if x <= 2:
+        d.update(Triples=3, Kinds=2, Merges=3, MinRows=1, MaxRows=2, Candidates=40)
+        return d
+    if x <= 3:
+        d.update(Triples=3, Kinds=3, Merges=4, MinRows=2, MaxRows=2, Candidates=40,
+                 TargetExtraMoves=1)
+        return d
+    feel = x - 5 if breather else x
+    if feel < 9:
+        t = band(feel, 4, 8)
+        d.update(Triples=round(lerp(3, 4, t)), Doubles=1, Kinds=round(lerp(3, 5, t)),
+                 MinRows=2, MaxRows=round(lerp(2, 3, t)), Merges=round(lerp(5, 8, t)),
+                 TargetExtraMoves=round(lerp(2, 4, t)))
+    elif feel < 15:
+        t = band(feel, 9, 14)
+        d.update(Triples=round(lerp(4, 5, t)), Doubles=1, Kinds=round(lerp(5, 7, t)),
+                 MinRows=3, MaxRows=3, Merges=round(lerp(8, 11, t)),
+                 TargetExtraMoves=round(lerp(4, 7, t)))
+    elif feel < 21:
+        t = band(feel, 15, 20)
+        d.update(Triples=round(lerp(5, 6, t)), Doubles=1, Kinds=round(lerp(6, 8, t)),
+                 MinRows=3, MaxRows=4, Merges=round(lerp(10, 13, t)),
+                 TargetExtraMoves=round(lerp(6, 9, t)))
+    elif feel < 29:
+        t = band(feel, 21, 28)
+        d.update(Triples=round(lerp(5, 6, t)), Doubles=1, Kinds=round(lerp(7, 9, t)),
+                 MinRows=3, MaxRows=4, Merges=round(lerp(12, 15, t)),
+                 TargetExtraMoves=round(lerp(7, 11, t)))
+    else:
+        t = band(feel, 29, 40)
+        d.update(Triples=round(lerp(5, 7, t)), Doubles=1,
+                 Kinds=round(lerp(8, 11, t)), MinRows=4, MaxRows=5, Merges=round(lerp(14, 17, t)),
+                 TargetExtraMoves=round(lerp(9, 14, t)))
+    d["MinExtraMoves"] = 1
+    d["Candidates"] = 16 if feel < 29 else 40
+    # Features come with the level's place in the curve, breather or not.
+    if x >= 9:
+        d["Covered"] = 0.3 if x < 20 else 0.45
+    if x >= 10:
+        d["Timed"] = True
+        d["TimeFloor"] = 150 if x < 15 else 120 if x < 21 else 100 if x < 29 else 90
+    if x >= 15 and not breather:
+        d["Locks"] = 1 if x < 30 else 2
+    if x >= 17:
+        d["Singles"] = 1
+    if x >= 21 and int(x) % 3 != 2:
+        d["AdTrays"] = 1
+    if x >= 24 and int(x) % 2 == 0:
+        d["Shippers"] = True
+    if intro:
+        # A feature's first level uses it with little else going on.
+        d["Merges"] = max(4, d["Merges"] - 2)
+        d["TargetExtraMoves"] = max(1, d["TargetExtraMoves"] - 2)
+    return d
+
+
+def main():
+    intros = {9, 10, 15, 17, 21, 24}
+    designs, stages2, stages = [], [], []
+    for level in range(1, 4):
+        designs.append(design(f"intro_{level:02d}", level, False, False))
+        stages2.append(designs[-1]["Id"])
+        stages.append(designs[-1]["Id"])
+    for level in range(4, 41):
+        designs.append(design(f"lv_{level:02d}", level, level in BREATHERS, level in intros))
+        stages2.append(designs[-1]["Id"])
+    for level in range(4, 41):
+        x = min(40.0, 3 + (level - 3) * 1.5)
+        designs.append(design(f"ta_{level:02d}", x, level in BREATHERS, False))
+        if designs[-1]["Id"] in WIDER_SEARCH:
+            designs[-1]["Candidates"] = 120
+        designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
+        stages.append(designs[-1]["Id"])
+    out = {"designs": designs, "allStages": stages, "allStages2": stages2}
+    path = os.path.join(os.path.dirname(__file__), "levels.json")
+    with open(path, "w") as f:
+        json.dump(out, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

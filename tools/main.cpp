@@ -1,0 +1,14 @@
+#include <CLI/CLI.hpp>
+
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Ember Trays level tools"};
+    app.require_subcommand(1);
+    int exitCode = 0;
+    AddValidateCommand(app, exitCode);
+    AddSolveCommand(app, exitCode);
+    AddGenerateCommand(app, exitCode);
+    CLI11_PARSE(app, argc, argv);
+    return exitCode;
+}
