@@ -1,3 +1,5 @@
 #include "board/DishMergeController.h"
 
-void DishMergeController::ActiveEffect() {}
+void DishMergeController::ActiveEffect() {
+    if (auto* effect = _effect.Get()) effect->Play();
+}

@@ -11,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "progression/BoosterData.h"
 #include "services/MediationManager.h"
+#include "shell/SFXManager.h"
 
 using namespace engine;
 
@@ -21,6 +22,10 @@ constexpr float PICK_TILT = 15;
 constexpr int DRAG_ORDER = 2;
 constexpr int REST_ORDER = 1;
 constexpr float SEND_BACK_TIME = 0.25f;
+
+void PlaySound(Configs::SOUND_INDEX sound) {
+    if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(sound, 1);
+}
 
 TrayController* TrayOf(const Collider2D* collider) {
     return collider ? collider->GetGameObject().GetComponentInParent<TrayController>() : nullptr;
@@ -118,6 +123,7 @@ void DragItemController::PickSkewer(Vec2 point) {
     item->SetBodyOrder(DRAG_ORDER);
     item->ScaleAndRotateTo(Rng().Below(2) == 0 ? -PICK_TILT : PICK_TILT, PICK_SCALE);
     RestartHint();
+    PlaySound(Configs::SOUND_INDEX::SKEWER_UP);
     GameSignal::Item::OnDragAnyItem.Raise();
     GameSignal::Item::OnDragItem.Raise(item);
     item->OnTouch();
@@ -159,6 +165,7 @@ void DragItemController::OnUp() {
     item->SetBodyOrder(REST_ORDER);
     item->ScaleAndRotateTo(0, 1);
     if (auto* stage = StageManager::Instance()) stage->SetStepCount(stage->StepCount() + 1);
+    PlaySound(Configs::SOUND_INDEX::SKEWER_DOWN);
     GameSignal::Item::OnDropAnyItem.Raise();
     GameSignal::Item::OnDropItem.Raise(item);
     EndDrag();

@@ -17,6 +17,7 @@ using namespace engine;
 void ItemController::SetParts(const Parts& parts) {
     _bodyRender = parts.body;
     _wrapSecret = parts.wrapSecret;
+    _smokeEffect = parts.smoke;
     _collider = parts.collider;
 }
 
@@ -86,7 +87,9 @@ void ItemController::ActiveVibrateHint(bool active) {
                        .SetLink(this);
 }
 
-void ItemController::PlaySmoke() {}
+void ItemController::PlaySmoke() {
+    if (auto* smoke = _smokeEffect.Get()) smoke->Play();
+}
 
 void ItemController::OnTouch() {
     ++_touchCount;

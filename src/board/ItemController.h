@@ -4,6 +4,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,6 +20,7 @@ class ItemController : public engine::Component {
     struct Parts {
         engine::SpriteRenderer* body = nullptr;
         engine::GameObject* wrapSecret = nullptr;
+        engine::ParticleEmitter* smoke = nullptr;
         engine::Collider2D* collider = nullptr;
     };
     void SetParts(const Parts& parts);
@@ -57,6 +59,7 @@ class ItemController : public engine::Component {
   private:
     engine::Ref<engine::SpriteRenderer> _bodyRender;
     engine::Ref<engine::GameObject> _wrapSecret;
+    engine::Ref<engine::ParticleEmitter> _smokeEffect;
     engine::Ref<engine::Collider2D> _collider;
     int _id = -1;
     bool _isMerged = false;

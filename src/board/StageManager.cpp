@@ -16,6 +16,7 @@
 #include "progression/CommonData.h"
 #include "progression/UserData.h"
 #include "services/SDKManager.h"
+#include "shell/SFXManager.h"
 
 using namespace engine;
 
@@ -48,6 +49,7 @@ void StageManager::SetParts(Parts parts) {
 void StageManager::Start() {
     GameSignal::Item::OnDragAnyItem.Add({this, &StageManager::OnDrag});
     EventManager::OnMerge.Add({this, &StageManager::OnMerge});
+    if (auto* sfx = SFXManager::Instance()) sfx->PlayMusic(Configs::MUSIC_INDEX::GAME_PLAY);
     if (_sceneMode == Configs::SceneMode::GAME) LoadLevel();
 }
 

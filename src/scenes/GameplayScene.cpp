@@ -10,7 +10,9 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
+#include "scenes/Autoplay.h"
 #include "scenes/templates/BoardTemplates.h"
+#include "shell/SFXManager.h"
 
 using namespace engine;
 
@@ -18,7 +20,7 @@ namespace scenes {
 namespace {
 
 // The board sits a little low, under the display and the customer lane.
-constexpr Vec3 CAMERA_POSITION{0, 0.9f, -10};
+constexpr Vec3 CAMERA_POSITION{0, 0.5f, -10};
 constexpr Vec3 MERGE_POINT{0, 4.55f, 0};
 
 }  // namespace
@@ -52,6 +54,7 @@ void BuildGameplayScene(Scene& scene) {
     GameObject* background = Engine::Current().Instantiate(BackgroundTemplate(GAMEPLAY_VIEW_SIZE));
     background->GetTransform().SetPosition({CAMERA_POSITION.x, CAMERA_POSITION.y, 0});
 
+    scene.CreateObject("SFXManager")->AddComponent<SFXManager>();
     GameObject* input = scene.CreateObject("DragItemController");
     input->AddComponent<DragItemController>()->SetLayers(Layers::GetMask({"Tray"}),
                                                          Layers::GetMask({"Skewer"}));
@@ -65,6 +68,7 @@ void BuildGameplayScene(Scene& scene) {
     parts.dishMerge = MergeDishTemplate();
     parts.mergePoint = MERGE_POINT;
     scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(std::move(parts));
+    if (AutoplayEnabled()) scene.CreateObject("Autoplay")->AddComponent<AutoplayController>();
 }
 
 }  // namespace scenes

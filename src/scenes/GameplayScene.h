@@ -16,6 +16,6 @@ StageCatalog* GameplayLevels();
 
 // Half the view height of the gameplay camera; fits a 3 × 4 grid of trays on a 9:16 screen
 // with room for the display above and the booster bar below.
-inline constexpr float GAMEPLAY_VIEW_SIZE = 6.2f;
+inline constexpr float GAMEPLAY_VIEW_SIZE = 5.6f;
 
 }  // namespace scenes

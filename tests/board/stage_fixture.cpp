@@ -25,7 +25,7 @@ Template Skewer() {
         auto* collider = root->AddComponent<BoxCollider2D>();
         collider->SetLayer(Layers::NameToLayer("Skewer"));
         collider->SetSize({0.36f, kSkewerHeight});
-        item->SetParts({body, wrap, collider});
+        item->SetParts({body, wrap, nullptr, collider});
         return root;
     };
 }

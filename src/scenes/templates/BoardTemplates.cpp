@@ -6,6 +6,7 @@
 #include "board/DishMergeController.h"
 #include "board/ItemController.h"
 #include "board/TrayController.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/SortingLayers.h"
@@ -81,6 +82,56 @@ GameObject* BuildLid(const std::string& name, const std::string& sprite, GameObj
     return lid;
 }
 
+// A puff at the skewer's foot when it settles into a slot, and now and then while it waits.
+ParticleEmitter* AddSmoke(GameObject* skewer) {
+    GameObject* object = Child("Smoke", skewer, {0, -SKEWER_HEIGHT / 2 + 0.1f, 0});
+    auto* smoke = object->AddComponent<ParticleEmitter>();
+    ParticleSettings& s = smoke->Settings();
+    s.looping = false;
+    s.duration = 0.1f;
+    s.rateOverTime = 0;
+    s.burst = 6;
+    s.maxParticles = 8;
+    s.lifetime = {0.5f, 0.8f};
+    s.speed = {0.25f, 0.5f};
+    s.direction = 90;
+    s.spread = 140;
+    s.spawnRadius = 0.06f;
+    s.startSize = {0.12f, 0.2f};
+    s.endSize = 2.2f;
+    s.spin = {-60, 60};
+    s.drag = 1.5f;
+    s.startColor = Color::White().WithAlpha(0.85f);
+    s.endColor = Color::Hex(0xFFE8C7, 0);
+    smoke->SetSprite("fx/smoke");
+    smoke->SetSortingLayerName("Effect");
+    return smoke;
+}
+
+// Sparks over the merge dish when the skewers land on it.
+ParticleEmitter* AddSparks(GameObject* dish) {
+    auto* sparks = Child("Effect", dish, {0, 0.1f, 0})->AddComponent<ParticleEmitter>();
+    ParticleSettings& s = sparks->Settings();
+    s.looping = false;
+    s.duration = 0.1f;
+    s.rateOverTime = 0;
+    s.burst = 14;
+    s.maxParticles = 16;
+    s.lifetime = {0.4f, 0.7f};
+    s.speed = {1.2f, 2.4f};
+    s.spread = 360;
+    s.startSize = {0.12f, 0.22f};
+    s.endSize = 0.3f;
+    s.spin = {-180, 180};
+    s.drag = 2;
+    s.gravity = {0, -2};
+    s.startColor = Color::Hex(0xFFC83D);
+    s.endColor = Color::Hex(0xF7B267, 0);
+    sparks->SetSprite("fx/sparkle");
+    sparks->SetSortingLayerName("Effect");
+    return sparks;
+}
+
 }  // namespace
 
 Template SkewerTemplate() {
@@ -95,7 +146,7 @@ Template SkewerTemplate() {
         collider->SetLayer(Layers::NameToLayer("Skewer"));
         collider->SetSize({PICK_WIDTH, SKEWER_HEIGHT});
         SpriteRenderer* picture = AddSprite(body, "", "Skewer", SKEWER_ORDER);
-        item->SetParts({picture, wrap, collider});
+        item->SetParts({picture, wrap, AddSmoke(root), collider});
         return root;
     };
 }
@@ -152,9 +203,10 @@ Template TrayTemplate(TrayType type, const ItemDataSO* items) {
 Template MergeDishTemplate() {
     return [](Transform* parent) {
         GameObject* root = Engine::Current().CreateObject("DishMerge", parent);
-        root->AddComponent<DishMergeController>();
+        auto* controller = root->AddComponent<DishMergeController>();
         GameObject* picture = Child("Picture", root, {}, MERGE_DISH_SCALE);
         AddSprite(picture, "tray/merge_dish", "Board", MERGE_DISH_ORDER);
+        controller->SetEffect(AddSparks(root));
         return root;
     };
 }

@@ -1,0 +1,361 @@
+#include "scenes/Autoplay.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdio>
+
+#include "board/DragItemController.h"
+#include "board/ItemController.h"
+#include "board/StageCatalog.h"
+#include "board/StageManager.h"
+#include "board/TrayController.h"
+#include "board/rules/StageSolver.h"
+#include "core/EventManager.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/store/KeyValueStore.h"
+#include "progression/UserData.h"
+#include "scenes/GameplayScene.h"
+#include "services/HV_Data.h"
+#include "services/RemoteConfigService.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+AutoplayOptions g_options;
+bool g_enabled = false;
+int g_played = 0;
+int g_lost = 0;
+
+// Frames the finger takes from the skewer to its target, like a quick swipe.
+constexpr int CARRY_FRAMES = 14;
+// Frames the finger may wait over the target for the skewer to catch up.
+constexpr int MAX_HOLD_FRAMES = 120;
+constexpr float ARRIVED = 0.03f;
+// A board at rest this many frames in a row is ready for the next move.
+constexpr int QUIET_FRAMES = 3;
+// Settled frames after the plan ran out before the level counts as lost.
+constexpr int NO_WIN_FRAMES = 180;
+constexpr int LEVEL_FRAME_LIMIT = 60 * 60 * 20;
+constexpr Vec3 LIFT{0, 0.5f, 0};
+constexpr Vec3 LID_TAP{0, 0.3f, 0};
+constexpr float CLEARANCE = 0.6f;
+constexpr const char* STAGE_LIST_SWITCH = "stage_ta";
+
+StageManager* Stage() {
+    return StageManager::Instance();
+}
+
+Vec2 Screen(Vec3 world) {
+    const Camera* cam = Camera::Main();
+    const Vec3 p = cam ? cam->WorldToScreenPoint(world) : world;
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+void EnableAutoplay(AutoplayOptions options) {
+    g_options = options;
+    g_enabled = true;
+    g_played = g_lost = 0;
+}
+
+bool EnableAutoplay(const std::string& levels, int level) {
+    AutoplayOptions options;
+    options.first = std::max(level, 1);
+    if (!levels.empty()) {
+        int first = 0, last = 0;
+        char dash = 0, rest = 0;
+        const int read = std::sscanf(levels.c_str(), "%d%c%d%c", &first, &dash, &last, &rest);
+        const bool single = read == 1;
+        const bool range = read == 3 && dash == '-';
+        if ((!single && !range) || first < 1 || (range && last < first)) {
+            LogError("--levels wants A-B with 1 <= A <= B, not \"{}\"", levels);
+            return false;
+        }
+        options.first = first;
+        options.last = single ? first : last;
+    }
+    EnableAutoplay(options);
+    return true;
+}
+
+bool AutoplayEnabled() {
+    return g_enabled;
+}
+
+int AutoplayExitCode() {
+    return g_played > 0 && g_lost == 0 ? 0 : 1;
+}
+
+void AutoplayController::Awake() {
+    // The list follows the remote switch as the server gives it now, so a run can choose it.
+    auto& remote = HalvaneSDK::RemoteConfig();
+    const bool stageTa = remote.FetchAndActivate()
+                             ? remote.GetBool(STAGE_LIST_SWITCH)
+                             : HalvaneSDK::HV_Data::GetBoolData(STAGE_LIST_SWITCH);
+    SetStore(nullptr);
+    Store().SetInt(STAGE_LIST_SWITCH, stageTa ? 1 : 0);
+    UserData::SetCurrentLevel(std::max(g_options.first, 1) - 1);
+    if (g_options.last <= 0)
+        if (StageCatalog* levels = GameplayLevels()) g_options.last = levels->Count();
+    EventManager::OnSpawnStage.Add({this, &AutoplayController::OnSpawnStage});
+    EventManager::OnWinLose.Add({this, &AutoplayController::OnWinLose});
+}
+
+void AutoplayController::Start() {
+    if (g_options.last < g_options.first) Engine::Current().Quit();
+}
+
+void AutoplayController::OnDestroy() {
+    EventManager::OnSpawnStage.Remove({this, &AutoplayController::OnSpawnStage});
+    EventManager::OnWinLose.Remove({this, &AutoplayController::OnWinLose});
+}
+
+int AutoplayController::LevelNumber() const {
+    return UserData::CurrentLevel() + 1;
+}
+
+// ---- Levels
+
+void AutoplayController::OnSpawnStage() {
+    // A lost stage is replayed by the game; the bot moves on instead.
+    if (_skipReplay) {
+        _skipReplay = false;
+        NextLevel();
+        return;
+    }
+    _level = LevelNumber();
+    if (_level > g_options.last) {
+        Engine::Current().Quit();
+        return;
+    }
+    _levelFrames = 0;
+    _quietFrames = 0;
+    _phase = Phase::Settle;
+    Plan();
+}
+
+void AutoplayController::Plan() {
+    _plan.clear();
+    _next = 0;
+    const StageDataSO* stage = Stage() ? Stage()->StageData() : nullptr;
+    auto layout =
+        stage ? BoardLayout::FromStage(stage->Config) : RecordResult<BoardLayout>::Fail("no stage");
+    if (!layout) {
+        LogError("level {}: {}", _level, layout.Error());
+        Finish(false);
+        return;
+    }
+    _layout = std::move(layout).Value();
+    const auto result = StageSolver::Solve(*_layout);
+    if (result.Outcome != StageSolver::Status::Winnable) {
+        LogError("level {}: the solver finds no plan", _level);
+        Finish(false);
+        return;
+    }
+    _plan = result.Plan;
+}
+
+void AutoplayController::OnWinLose(bool won) {
+    if (_phase == Phase::Outcome) return;
+    Finish(won);
+    // The game itself replays a lost stage; that spawn is skipped.
+    if (!won) _skipReplay = true;
+}
+
+void AutoplayController::Finish(bool won) {
+    if (_phase == Phase::Outcome) return;
+    _phase = Phase::Outcome;
+    ++g_played;
+    if (won) {
+        fmt::print("level {} won in {} moves\n", _level, Stage() ? Stage()->StepCount() : 0);
+    } else {
+        ++g_lost;
+        fmt::print("level {} lost\n", _level);
+    }
+    std::fflush(stdout);
+    if (_level >= g_options.last) {
+        Engine::Current().Quit();
+        return;
+    }
+    const bool decidedByGame = Stage() && Stage()->State() == Configs::GameState::OVER;
+    if (!decidedByGame) NextLevel();
+}
+
+void AutoplayController::NextLevel() {
+    UserData::SetCurrentLevel(_level);
+    if (Stage()) Stage()->LoadLevel();
+}
+
+// ---- Moves
+
+void AutoplayController::Update() {
+    if (_phase == Phase::WaitStage || _phase == Phase::Outcome) return;
+    if (++_levelFrames > LEVEL_FRAME_LIMIT) {
+        LogError("level {}: out of time for the bot", _level);
+        Finish(false);
+        return;
+    }
+    if (_phase == Phase::Gesture) {
+        RunGesture();
+        return;
+    }
+    if (!Settled()) {
+        _quietFrames = 0;
+        return;
+    }
+    if (++_quietFrames < QUIET_FRAMES) return;
+    if (_next >= _plan.size()) {
+        if (_quietFrames > NO_WIN_FRAMES) Finish(false);
+        return;
+    }
+    if (!StartAction(_plan[_next++])) {
+        LogError("level {}: move {} cannot be made on the board", _level, _next);
+        Finish(false);
+        return;
+    }
+    _phase = Phase::Gesture;
+}
+
+bool AutoplayController::Settled() const {
+    const StageManager* stage = Stage();
+    if (!stage || stage->State() != Configs::GameState::PLAYING) return false;
+    if (const auto* drag = DragItemController::Instance(); drag && drag->IsDrag()) return false;
+    for (const auto& tray : stage->Trays()) {
+        if (!tray) continue;
+        if (tray->GetTransform().LocalScale().x < 0.999f) return false;
+        for (const ItemController* item : tray->GetItemOnTray(false))
+            if (item->BlockDrag()) return false;
+    }
+    return true;
+}
+
+bool AutoplayController::StartAction(const BoardAction& action) {
+    const auto& trays = Stage()->Trays();
+    auto trayAt = [&](int index) -> TrayController* {
+        return index >= 0 && index < static_cast<int>(trays.size()) ? trays[index].Get() : nullptr;
+    };
+    TrayController* from = trayAt(action.From);
+    switch (action.Type) {
+        case BoardAction::Kind::Move: {
+            TrayController* to = trayAt(action.To);
+            const int kind = Stage()->ItemMix().at(_layout->KindId(action.Skewer));
+            ItemController* item = from ? FindSkewer(*from, kind) : nullptr;
+            const auto slot = to ? FreeSlot(*to) : std::nullopt;
+            if (!item || !slot) return false;
+            Carry(item, *slot);
+            return true;
+        }
+        case BoardAction::Kind::Redrop: {
+            const int kind = Stage()->ItemMix().at(_layout->KindId(action.Skewer));
+            ItemController* item = from ? FindSkewer(*from, kind) : nullptr;
+            if (!item) return false;
+            Carry(item, item->GetTransform().Position());
+            return true;
+        }
+        case BoardAction::Kind::Release: {
+            const auto point = OffBoardPoint();
+            for (const auto& tray : trays) {
+                if (!tray || tray->IsBlockAds() || !point) continue;
+                for (ItemController* item : tray->GetItemOnTray(false)) {
+                    Carry(item, *point);
+                    return true;
+                }
+            }
+            return false;
+        }
+        case BoardAction::Kind::OpenLid:
+            if (!from || !from->IsBlockAds()) return false;
+            Tap(from->GetTransform().Position() + LID_TAP);
+            return true;
+    }
+    return false;
+}
+
+ItemController* AutoplayController::FindSkewer(TrayController& tray, int kind) const {
+    for (ItemController* item : tray.GetItemOnTray(false))
+        if (item->ID() == kind && !item->BlockDrag()) return item;
+    return nullptr;
+}
+
+std::optional<Vec3> AutoplayController::FreeSlot(TrayController& tray) const {
+    const auto items = tray.GetItemOnTray(true);
+    const auto points = tray.SkewerTrayPoints();
+    for (size_t i = 0; i < items.size() && i < points.size(); ++i)
+        if (!items[i] && points[i]) return points[i]->GetTransform().Position();
+    return std::nullopt;
+}
+
+std::optional<Vec3> AutoplayController::OffBoardPoint() const {
+    const Vec3 merge = Stage()->MergePoint();
+    const std::array<Vec3, 4> candidates{merge, merge + Vec3{-2.5f, 0, 0}, merge + Vec3{2.5f, 0, 0},
+                                         Vec3{0, -merge.y, 0}};
+    std::array<Collider2D*, 1> hits{};
+    for (const Vec3& point : candidates)
+        if (Physics2D::OverlapCircleNonAlloc(point.XY(), CLEARANCE, hits,
+                                             Layers::GetMask({"Tray"})) == 0)
+            return point;
+    return std::nullopt;
+}
+
+// ---- Pointer
+
+void AutoplayController::Carry(ItemController* item, Vec3 to) {
+    const Vec3 from = item->GetTransform().Position();
+    _gesture.clear();
+    _gesture.push_back({Step::Kind::Down, from});
+    // Lift first, so that a skewer put back where it was still travels.
+    const Vec3 lifted = from + LIFT;
+    for (int i = 1; i <= CARRY_FRAMES / 2; ++i)
+        _gesture.push_back({Step::Kind::Move, Lerp(from, lifted, i / (CARRY_FRAMES / 2.f))});
+    for (int i = 1; i <= CARRY_FRAMES; ++i)
+        _gesture.push_back(
+            {Step::Kind::Move, Lerp(lifted, to, i / static_cast<float>(CARRY_FRAMES))});
+    _gestureStep = 0;
+    _carried = item;
+    _carryTarget = to;
+    _holdFrames = 0;
+}
+
+void AutoplayController::Tap(Vec3 at) {
+    _gesture = {{Step::Kind::Down, at}, {Step::Kind::Up, at}};
+    _gestureStep = 0;
+    _carried.Reset();
+}
+
+void AutoplayController::RunGesture() {
+    if (_gestureStep < _gesture.size()) {
+        const Step& step = _gesture[_gestureStep++];
+        const Vec2 at = Screen(step.world);
+        if (step.kind == Step::Kind::Down)
+            Input::InjectPointerDown(at);
+        else if (step.kind == Step::Kind::Move)
+            Input::InjectPointerMove(at);
+        else
+            Input::InjectPointerUp(at);
+        if (_gestureStep == _gesture.size() && !_carried) _phase = Phase::Settle;
+        return;
+    }
+    // Hold over the target until the skewer has caught up with the finger, then let go.
+    ItemController* item = _carried.Get();
+    const bool arrived =
+        !item || Vec3::Distance(item->GetTransform().Position(), _carryTarget) < ARRIVED;
+    if (arrived || ++_holdFrames > MAX_HOLD_FRAMES) {
+        Input::InjectPointerUp(Screen(_carryTarget));
+        _carried.Reset();
+        _quietFrames = 0;
+        _phase = Phase::Settle;
+        return;
+    }
+    Input::InjectPointerMove(Screen(_carryTarget));
+}
+
+}  // namespace scenes

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/rules/BoardAction.h"
+#include "board/rules/BoardLayout.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+
+class ItemController;
+class StageManager;
+class TrayController;
+
+namespace scenes {
+
+// Levels the bot plays, numbered as the player sees them (from 1). Last 0: to the end of the
+// active list.
+struct AutoplayOptions {
+    int first = 1;
+    int last = 0;
+};
+
+// Makes the next gameplay scene carry the bot.
+void EnableAutoplay(AutoplayOptions options);
+// The same from the command line: `levels` is "A-B" or "A" (empty: from `level`, or 1, to the
+// end of the list). False, with one log line, when the text is not a range.
+bool EnableAutoplay(const std::string& levels, int level);
+bool AutoplayEnabled();
+// 0 when every level played was won.
+int AutoplayExitCode();
+
+// Plays the levels through the real pointer: for each stage it asks the solver for a plan and
+// performs it as presses, moves and releases over the skewers and trays, one frame at a time.
+// Prints one line per level and quits the engine after the last one. Plays on a fresh
+// in-memory profile, so the player's own progress is left alone.
+class AutoplayController : public engine::Component {
+  public:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    enum class Phase { WaitStage, Settle, Gesture, Outcome };
+    struct Step {
+        enum class Kind { Down, Move, Up } kind;
+        engine::Vec3 world;
+    };
+
+    void OnSpawnStage();
+    void OnWinLose(bool won);
+    void Plan();
+    void Finish(bool won);
+    void NextLevel();
+    bool Settled() const;
+    bool StartAction(const BoardAction& action);
+    void Carry(ItemController* item, engine::Vec3 to);
+    void Tap(engine::Vec3 at);
+    void RunGesture();
+    ItemController* FindSkewer(TrayController& tray, int kind) const;
+    std::optional<engine::Vec3> FreeSlot(TrayController& tray) const;
+    std::optional<engine::Vec3> OffBoardPoint() const;
+    int LevelNumber() const;
+
+    Phase _phase = Phase::WaitStage;
+    std::optional<BoardLayout> _layout;
+    std::vector<BoardAction> _plan;
+    size_t _next = 0;
+    std::vector<Step> _gesture;
+    size_t _gestureStep = 0;
+    engine::Ref<ItemController> _carried;
+    engine::Vec3 _carryTarget{};
+    int _holdFrames = 0;
+    int _quietFrames = 0;
+    int _levelFrames = 0;
+    bool _skipReplay = false;
+    int _level = 0;
+};
+
+}  // namespace scenes
