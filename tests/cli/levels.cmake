@@ -1,0 +1,24 @@
+# Every shipped level passes the level tools: the record rules, then a plan without boosters.
+file(GLOB ember_level_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/levels/*.json)
+foreach(level ${ember_level_files})
+  get_filename_component(name ${level} NAME_WE)
+  add_test(NAME levels.validate.${name} COMMAND $<TARGET_FILE:embertrays-levels> validate ${level})
+  add_test(NAME levels.solve.${name} COMMAND $<TARGET_FILE:embertrays-levels> solve ${level})
+endforeach()
+
+# Broken levels fail with the rule and place named.
+set(ember_cli_data ${CMAKE_CURRENT_LIST_DIR}/data)
+add_test(NAME levels.validate_broken
+  COMMAND $<TARGET_FILE:embertrays-levels> validate ${ember_cli_data}/broken_level.json)
+set_tests_properties(levels.validate_broken PROPERTIES WILL_FAIL TRUE)
+add_test(NAME levels.validate_broken_message
+  COMMAND $<TARGET_FILE:embertrays-levels> validate ${ember_cli_data}/broken_level.json)
+set_tests_properties(levels.validate_broken_message PROPERTIES
+  PASS_REGULAR_EXPRESSION "broken_level.json: tray 1, row 0, slot 1: id 9 is not in ItemSet")
+add_test(NAME levels.solve_unwinnable
+  COMMAND $<TARGET_FILE:embertrays-levels> solve ${ember_cli_data}/unwinnable_level.json)
+set_tests_properties(levels.solve_unwinnable PROPERTIES WILL_FAIL TRUE)
+add_test(NAME levels.solve_unwinnable_message
+  COMMAND $<TARGET_FILE:embertrays-levels> solve ${ember_cli_data}/unwinnable_level.json)
+set_tests_properties(levels.solve_unwinnable_message PROPERTIES
+  PASS_REGULAR_EXPRESSION "unwinnable_level.json: unwinnable \\([0-9]+ states searched\\)")

@@ -1,0 +1,19 @@
+# The game pictures a scene through the software renderer with no display at all; the PNG must
+# have the window's size and show real art.
+add_executable(screenshot_check ${CMAKE_CURRENT_LIST_DIR}/screenshot_check.cpp)
+target_link_libraries(screenshot_check PRIVATE embertrays_platform)
+
+foreach(scene sprites)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/screenshot_${scene}.png)
+  add_test(NAME cli_screenshot_${scene}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
+  add_test(NAME cli_screenshot_${scene}_write
+           COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                   SDL_AUDIODRIVER=dummy
+                   $<TARGET_FILE:embertrays> --scene ${scene} --screenshot ${png} --after 1)
+  add_test(NAME cli_screenshot_${scene}_check COMMAND screenshot_check ${png} 540 960)
+  set_tests_properties(cli_screenshot_${scene}_clean PROPERTIES FIXTURES_SETUP screenshot_${scene}_clean)
+  set_tests_properties(cli_screenshot_${scene}_write PROPERTIES
+                       FIXTURES_REQUIRED screenshot_${scene}_clean
+                       FIXTURES_SETUP screenshot_${scene})
+  set_tests_properties(cli_screenshot_${scene}_check PROPERTIES FIXTURES_REQUIRED screenshot_${scene})
+endforeach()
