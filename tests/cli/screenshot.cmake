@@ -3,7 +3,7 @@
 add_executable(screenshot_check ${CMAKE_CURRENT_LIST_DIR}/screenshot_check.cpp)
 target_link_libraries(screenshot_check PRIVATE embertrays_platform)
 
-foreach(scene sprites)
+foreach(scene sprites widgets)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/screenshot_${scene}.png)
   add_test(NAME cli_screenshot_${scene}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
   add_test(NAME cli_screenshot_${scene}_write

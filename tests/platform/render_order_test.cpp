@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +29,13 @@ class RenderTest : public ::testing::Test {
         camera->SetBackgroundColor(Color::Hex(0xFFE8C7));
     }
 
-    // The tint's red channel names the sprite in the recorded quads.
+    // Where a sprite sits across the screen names it in the recorded quads: x = id / 10 units.
     SpriteRenderer* Add(int id, const char* layer, int order, Transform* parent = nullptr,
                         const char* sprite = "test/disc") {
         GameObject* o = engine.CreateObject("s" + std::to_string(id), parent);
+        o->GetTransform().SetPosition({id / 10.f, 0, 0});
         auto* s = o->AddComponent<SpriteRenderer>();
         s->SetSprite(sprite);
-        s->SetColor({id / 100.f, 0, 0, 1});
         s->SetSortingLayerName(layer);
         s->SetSortingOrder(order);
         return s;
@@ -42,7 +43,7 @@ class RenderTest : public ::testing::Test {
     std::vector<int> DrawnIds() {
         std::vector<int> ids;
         for (const Quad& q : recorder->Quads())
-            ids.push_back(static_cast<int>(q.tint.r * 100 + 0.5f));
+            ids.push_back(static_cast<int>(std::lround((q.center.x - 270) / 10)));
         return ids;
     }
     void Frame() {
@@ -98,7 +99,7 @@ struct Overlay : OverlayDrawer {
 };
 
 TEST_F(RenderTest, TheFrameClearsThenDrawsSpritesThenOverlaysInTheirOrder) {
-    Add(1, "UI", 0);
+    Add(0, "UI", 0);
     std::vector<int> log;
     Overlay late(10, log, 1), early(-5, log, 2), tie(10, log, 3);
     RenderSystem& render = RenderSystem::Current();
@@ -122,7 +123,7 @@ TEST_F(RenderTest, TheFrameClearsThenDrawsSpritesThenOverlaysInTheirOrder) {
 
 TEST_F(RenderTest, ASpriteIsPlacedSizedTurnedAndFlippedByItsTransform) {
     // The disc's art is 120 × 120: 1.2 units, 120 pixels at this camera.
-    SpriteRenderer* s = Add(1, "Default", 0);
+    SpriteRenderer* s = Add(0, "Default", 0);
     Transform& t = s->GetTransform();
     t.SetPosition({1, 2, 0});
     t.SetLocalScale({2, 0.5f, 1});
@@ -155,7 +156,7 @@ TEST_F(RenderTest, ASpriteIsPlacedSizedTurnedAndFlippedByItsTransform) {
 }
 
 TEST_F(RenderTest, SvgIsRasterisedAtTheRealPixelSizeAndAgainWhenThatChanges) {
-    SpriteRenderer* s = Add(1, "Default", 0);
+    SpriteRenderer* s = Add(0, "Default", 0);
     Frame();
     Frame();
     EXPECT_EQ(s->LastRasterSize(), (PixelSize{120, 120}));
@@ -176,8 +177,37 @@ TEST_F(RenderTest, SvgIsRasterisedAtTheRealPixelSizeAndAgainWhenThatChanges) {
         << "a size is rasterised once";
 }
 
+TEST_F(RenderTest, ASpriteHeldStillHasItsTurnMirrorAndTintBakedIntoItsRaster) {
+    // The card's art is 160 × 200, drawn at 100 pixels per unit.
+    SpriteRenderer* s = Add(0, "Default", 0, nullptr, "test/card");
+    s->GetTransform().SetPosition({1, 0, 0});
+    s->GetTransform().SetLocalRotation(-90);
+    s->SetFlipX(true);
+    s->SetColor(Color::Hex(0x43B047, 0.5f));
+    Frame();
+    Quad moving = recorder->Quads()[0];
+    EXPECT_FLOAT_EQ(moving.rotation, 90);
+    EXPECT_TRUE(moving.flipX);
+    EXPECT_EQ(moving.tint, Color::Hex(0x43B047, 0.5f));
+
+    Frame();
+    const Quad still = recorder->Quads()[0];
+    EXPECT_EQ(still.rotation, 0);
+    EXPECT_FALSE(still.flipX);
+    EXPECT_EQ(still.tint, Color::White());
+    EXPECT_FLOAT_EQ(still.size.x, 200) << "turned a quarter: the raster is 200 × 160";
+    EXPECT_FLOAT_EQ(still.size.y, 160);
+    EXPECT_EQ(recorder->TextureSize(still.texture), (PixelSize{200, 160}));
+    EXPECT_FLOAT_EQ(still.center.x, moving.center.x);
+    EXPECT_FLOAT_EQ(still.center.y, moving.center.y);
+
+    s->SetColor(Color::White());
+    Frame();
+    EXPECT_FLOAT_EQ(recorder->Quads()[0].rotation, 90) << "a change goes back to the renderer";
+}
+
 TEST_F(RenderTest, AGrowingSpriteReusesAFewRastersAndUnusedOnesAreFreed) {
-    SpriteRenderer* s = Add(1, "Default", 0);
+    SpriteRenderer* s = Add(0, "Default", 0);
     const size_t before = recorder->TextureCount();
     for (int frame = 0; frame <= 60; ++frame) {
         const float scale = 1 + 0.5f * frame / 60;
@@ -194,7 +224,7 @@ TEST_F(RenderTest, AGrowingSpriteReusesAFewRastersAndUnusedOnesAreFreed) {
 }
 
 TEST_F(RenderTest, ACameraWithATargetDrawsIntoItAndCanBeReadBack) {
-    Add(1, "Default", 0);
+    Add(0, "Default", 0);
     auto* capture = engine.CreateObject("capture")->AddComponent<Camera>();
     const TextureId target = recorder->CreateRenderTarget({200, 300});
     capture->SetTargetTexture(target);

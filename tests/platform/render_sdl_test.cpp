@@ -94,7 +94,7 @@ TEST_F(SdlRendererTest, SvgIsRasterisedAntiAliasedAtTheAskedSize) {
     const Sprite* disc = Sprite::Find("test/disc");
     ASSERT_NE(disc, nullptr);
     EXPECT_EQ(disc->Size(), Vec2(120, 120));
-    const TextureId texture = renderer->LoadSvg(disc->Source(), {40, 40});
+    const TextureId texture = renderer->LoadSvg(disc->Source(), {40, 40}, Color::White());
     ASSERT_NE(texture, 0u);
     EXPECT_EQ(renderer->TextureSize(texture), (PixelSize{40, 40}));
 
@@ -113,7 +113,12 @@ TEST_F(SdlRendererTest, SvgIsRasterisedAntiAliasedAtTheAskedSize) {
     ExpectColour(At(p, 0, 0), {255, 255, 255, 255});
     EXPECT_LT(At(p, 1, 20)[0] + At(p, 2, 20)[0], 2 * 255) << "the outline reaches the edge";
 
-    EXPECT_EQ(renderer->LoadSvg("<svg broken", {10, 10}), 0u);
+    // A stretched sprite is rasterised stretched, not fitted and then scaled.
+    const Sprite* card = Sprite::Find("test/card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(renderer->TextureSize(renderer->LoadSvg(card->Source(), {90, 30}, Color::White())),
+              (PixelSize{90, 30}));
+    EXPECT_EQ(renderer->LoadSvg("<svg broken", {10, 10}, Color::White()), 0u);
 }
 
 TEST_F(SdlRendererTest, ClipsIntersectAndPopBack) {
@@ -145,18 +150,34 @@ TEST_F(SdlRendererTest, TrianglesCarryColourAndTexture) {
     renderer->Clear(Color::Hex(0x000000));
     const Vertex square[4] = {{{0, 0}, Color::Hex(0x00FF00), {0, 0}},
                               {{32, 0}, Color::Hex(0x00FF00), {1, 0}},
-                              {{32, 48}, Color::Hex(0x00FF00), {1, 1}},
-                              {{0, 48}, Color::Hex(0x00FF00), {0, 1}}};
+                              {{32, 24}, Color::Hex(0x00FF00), {1, 1}},
+                              {{0, 24}, Color::Hex(0x00FF00), {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     renderer->DrawTriangles(0, square, indices);
     Vertex textured[3] = {{{32, 0}, Color::White(), {0, 0}},
                           {{64, 0}, Color::White(), {1, 0}},
                           {{64, 48}, Color::White(), {1, 1}}};
     renderer->DrawTriangles(Solid({2, 2}, {255, 0, 255, 255}), textured, {});
+    // A rectangle laid as the UI lays it (y up, so v runs bottom to top), mirrored in u: red and
+    // blue halves swap sides, and the lower half of the texture shows at the top.
+    std::vector<uint8_t> quarters;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            quarters.insert(quarters.end(), {uint8_t(x ? 0 : 255), uint8_t(y ? 255 : 0),
+                                             uint8_t(x ? 255 : 0), 255});
+    const Vertex mirrored[4] = {{{0, 48}, Color::White(), {1, 0}},
+                                {{0, 24}, Color::White(), {1, 1}},
+                                {{32, 24}, Color::White(), {0, 1}},
+                                {{32, 48}, Color::White(), {0, 0}}};
+    renderer->DrawTriangles(renderer->CreateTexture({2, 2}, quarters), mirrored, indices);
     const PixelBuffer p = renderer->ReadPixels();
-    ExpectColour(At(p, 10, 30), {0, 255, 0, 255});
+    ExpectColour(At(p, 10, 10), {0, 255, 0, 255});
     ExpectColour(At(p, 60, 10), {255, 0, 255, 255});
     ExpectColour(At(p, 36, 40), {0, 0, 0, 255});
+    EXPECT_GT(At(p, 4, 28)[2], 200) << "blue on the left";
+    EXPECT_GT(At(p, 4, 28)[1], 200) << "the texture's lower row on top";
+    EXPECT_GT(At(p, 28, 44)[0], 200) << "red on the right";
+    EXPECT_LT(At(p, 28, 44)[1], 50) << "the texture's upper row below";
 }
 
 TEST_F(SdlRendererTest, ARenderTargetIsDrawnIntoReadAndDrawnAgain) {

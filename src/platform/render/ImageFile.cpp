@@ -61,15 +61,15 @@ std::optional<std::string_view> Attribute(std::string_view svg, std::string_view
 
 }  // namespace
 
-std::optional<Vec2> SvgSize(std::string_view svg) {
+std::optional<Rect> SvgViewBox(std::string_view svg) {
     float box[4];
     if (auto viewBox = Attribute(svg, "viewBox"); viewBox && ParseNumbers(*viewBox, box, 4) == 4)
-        if (box[2] > 0 && box[3] > 0) return Vec2{box[2], box[3]};
+        if (box[2] > 0 && box[3] > 0) return Rect{box[0], box[1], box[2], box[3]};
     float w = 0, h = 0;
     auto width = Attribute(svg, "width"), height = Attribute(svg, "height");
     if (width && height && ParseNumbers(*width, &w, 1) && ParseNumbers(*height, &h, 1) && w > 0 &&
         h > 0)
-        return Vec2{w, h};
+        return Rect{0, 0, w, h};
     return std::nullopt;
 }
 

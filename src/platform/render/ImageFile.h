@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// The art size of an SVG: its viewBox, else its width and height; nothing when it has neither.
-std::optional<Vec2> SvgSize(std::string_view svg);
+// The art area of an SVG: its viewBox, else 0, 0 and its width and height; nothing when it has
+// neither.
+std::optional<Rect> SvgViewBox(std::string_view svg);
 // The size written in a PNG's header, without decoding the pixels.
 std::optional<PixelSize> PngSize(std::string_view bytes);
 std::optional<PixelSize> ReadPngSize(const std::string& path);

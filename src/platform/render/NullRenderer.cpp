@@ -15,8 +15,8 @@ TextureId NullRenderer::Add(PixelSize size) {
     return id;
 }
 
-TextureId NullRenderer::LoadSvg(std::string_view svg, PixelSize size) {
-    if (!SvgSize(svg) || size.width <= 0 || size.height <= 0) {
+TextureId NullRenderer::LoadSvg(std::string_view svg, PixelSize size, Color) {
+    if (!SvgViewBox(svg) || size.width <= 0 || size.height <= 0) {
         LogWarning("not an SVG with a size, or an empty size {}x{}", size.width, size.height);
         return 0;
     }

@@ -18,7 +18,7 @@ class NullRenderer : public Renderer {
     void Clear(Color) override {}
     void Present() override {}
 
-    TextureId LoadSvg(std::string_view svg, PixelSize size) override;
+    TextureId LoadSvg(std::string_view svg, PixelSize size, Color tint) override;
     TextureId LoadPng(const std::string& path) override;
     TextureId CreateTexture(PixelSize size, std::span<const uint8_t> rgba) override;
     TextureId CreateTexture(SDL_Surface* surface) override;

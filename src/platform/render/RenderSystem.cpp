@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
@@ -79,8 +80,11 @@ void RenderSystem::CollectFrom(Transform& transform) {
     GameObject& object = transform.Owner();
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     for (const auto& component : object.Components()) {
-        auto* sprite = dynamic_cast<SpriteRenderer*>(component.get());
-        if (sprite && sprite->Enabled() && !sprite->IsDestroyed() && sprite->_sprite)
+        // The class is final: comparing the exact type is cheaper than a dynamic cast.
+        Component& c = *component;
+        if (typeid(c) != typeid(SpriteRenderer)) continue;
+        auto* sprite = static_cast<SpriteRenderer*>(&c);
+        if (sprite->Enabled() && !sprite->IsDestroyed() && sprite->_sprite)
             _drawList.push_back({sprite, sprite->_sortingLayer, sprite->_sortingOrder,
                                  static_cast<int>(_drawList.size())});
     }
@@ -99,48 +103,69 @@ void RenderSystem::CollectSprites() {
     });
 }
 
-void RenderSystem::DrawSprite(Camera& camera, SpriteRenderer& renderer) {
+Vec2 RenderSystem::View::ToScreen(Vec3 world) const {
+    return {screen.width / 2.f + (world.x - eye.x) * pixelsPerUnit,
+            screen.height / 2.f - (world.y - eye.y) * pixelsPerUnit};
+}
+
+void RenderSystem::DrawSprite(const View& view, SpriteRenderer& renderer) {
     const Sprite& sprite = *renderer._sprite;
     const Transform& transform = renderer.GetTransform();
     const Vec3 scale = transform.LossyScale();
-    const float ppu = camera.PixelsPerUnit();
-    const Vec2 size{sprite.WorldSize().x * std::fabs(scale.x) * ppu,
-                    sprite.WorldSize().y * std::fabs(scale.y) * ppu};
+    const Vec2 size{sprite.WorldSize().x * std::fabs(scale.x) * view.pixelsPerUnit,
+                    sprite.WorldSize().y * std::fabs(scale.y) * view.pixelsPerUnit};
     if (size.x < 0.5f || size.y < 0.5f || renderer._color.a <= 0) return;
 
-    const Vec3 origin = camera.WorldToScreenPoint(transform.Position());
-    const PixelSize screen = camera.ScreenSize();
-    const float reach = size.x + size.y;  // a bound on the rotated quad's extent from its origin
-    if (origin.x + reach < 0 || origin.y + reach < 0 || origin.x - reach > screen.width ||
-        origin.y - reach > screen.height)
+    const Vec2 origin = view.ToScreen(transform.Position());
+    const float reach = size.x + size.y;  // a bound on the turned quad's extent from its origin
+    if (origin.x + reach < 0 || origin.y + reach < 0 || origin.x - reach > view.screen.width ||
+        origin.y - reach > view.screen.height)
         return;
 
-    const PixelSize wanted{static_cast<int>(std::lround(size.x)),
-                           static_cast<int>(std::lround(size.y))};
-    // Crisp at the exact size once the size holds still; ladder sizes while it animates.
-    const PixelSize raster = wanted == renderer._lastWanted ? wanted : LadderSize(wanted);
-    renderer._lastWanted = wanted;
-    renderer._lastRaster = raster;
-    const TextureId texture = _textures->Get(sprite, raster);
+    RasterVariant drawn;
+    drawn.size = {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+    drawn.rotation = -transform.Rotation();  // world turns counter-clockwise, the screen clockwise
+    drawn.flipX = renderer._flipX != (scale.x < 0);
+    drawn.flipY = renderer._flipY != (scale.y < 0);
+    drawn.tint = renderer._color;
+    // Drawn as last frame: bake the turn, mirroring and tint into an exact raster. While any of
+    // them animates, the renderer applies them to a plain raster from the size ladder.
+    const bool baked = drawn == renderer._lastDrawn && sprite.IsVector();
+    renderer._lastDrawn = drawn;
+    const RasterVariant raster = baked ? drawn : RasterVariant{LadderSize(drawn.size)};
+    renderer._lastRaster = RasterBounds(raster);
+    const TextureId texture = _textures->GetVariant(sprite, raster);
     if (!texture) return;
 
+    // Flipping mirrors the picture about its origin; the quad turns about that origin.
+    const Vec2 pivot{drawn.flipX ? 1 - sprite.Pivot().x : sprite.Pivot().x,
+                     drawn.flipY ? 1 - sprite.Pivot().y : sprite.Pivot().y};
+    const Vec2 offset{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
     Quad quad;
     quad.texture = texture;
-    quad.size = size;
-    quad.flipX = renderer._flipX != (scale.x < 0);
-    quad.flipY = renderer._flipY != (scale.y < 0);
-    // Flipping mirrors the picture about its origin.
-    quad.pivot = {quad.flipX ? 1 - sprite.Pivot().x : sprite.Pivot().x,
-                  quad.flipY ? 1 - sprite.Pivot().y : sprite.Pivot().y};
-    quad.center = {origin.x + (0.5f - quad.pivot.x) * size.x,
-                   origin.y + (0.5f - quad.pivot.y) * size.y};
-    quad.rotation = -transform.Rotation();  // world turns counter-clockwise, the screen clockwise
-    quad.tint = renderer._color;
+    if (baked) {
+        const float c = std::cos(drawn.rotation * Deg2Rad), s = std::sin(drawn.rotation * Deg2Rad);
+        quad.center = origin + Vec2{offset.x * c - offset.y * s, offset.x * s + offset.y * c};
+        quad.size = {static_cast<float>(renderer._lastRaster.width),
+                     static_cast<float>(renderer._lastRaster.height)};
+    } else {
+        quad.center = origin + offset;
+        quad.size = size;
+        quad.pivot = pivot;
+        quad.rotation = drawn.rotation;
+        quad.flipX = drawn.flipX;
+        quad.flipY = drawn.flipY;
+        quad.tint = drawn.tint;
+    }
     _renderer->DrawQuad(quad);
 }
 
 void RenderSystem::DrawSprites(Camera& camera) {
-    for (const DrawItem& item : _drawList) DrawSprite(camera, *item.sprite);
+    const PixelSize screen = camera.TargetTexture() ? _renderer->TextureSize(camera.TargetTexture())
+                                                    : _renderer->OutputSize();
+    const View view{screen, screen.height / (2 * camera.OrthographicSize()),
+                    camera.GetTransform().Position()};
+    for (const DrawItem& item : _drawList) DrawSprite(view, *item.sprite);
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {

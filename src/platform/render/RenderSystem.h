@@ -58,10 +58,17 @@ class RenderSystem final : public EngineSystem {
         SpriteRenderer* sprite;
         int layer, order, hierarchy;
     };
+    // What a camera shows, worked out once per camera draw.
+    struct View {
+        PixelSize screen;
+        float pixelsPerUnit;
+        Vec3 eye;
+        Vec2 ToScreen(Vec3 world) const;
+    };
     void CollectSprites();
     void CollectFrom(Transform& transform);
     void DrawSprites(Camera& camera);
-    void DrawSprite(Camera& camera, SpriteRenderer& sprite);
+    void DrawSprite(const View& view, SpriteRenderer& sprite);
 
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<TextureCache> _textures;

@@ -62,9 +62,10 @@ class Renderer {
     virtual void Present() = 0;
 
     // Textures. Loaders log one line and return 0 when the data cannot be read.
-    // SVG text is rasterised, anti-aliased, filling exactly the given pixel size.
-    // Sprites go through TextureCache, which keeps one raster per sprite and size.
-    virtual TextureId LoadSvg(std::string_view svg, PixelSize size) = 0;
+    // SVG text is rasterised, anti-aliased, filling exactly the given pixel size, its pixels
+    // multiplied by the tint. Sprites go through TextureCache, which keeps one raster per sprite
+    // and size.
+    virtual TextureId LoadSvg(std::string_view svg, PixelSize size, Color tint) = 0;
     virtual TextureId LoadPng(const std::string& path) = 0;
     virtual TextureId CreateTexture(PixelSize size, std::span<const uint8_t> rgba) = 0;
     // Text and other surfaces drawn on the CPU; the surface stays the caller's.

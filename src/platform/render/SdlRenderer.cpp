@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -21,12 +22,31 @@ SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
-SDL_Texture* Prepare(SDL_Texture* texture) {
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Textures share the software target's format, so blits need no conversion per pixel.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool IsOpaque(const SDL_Surface& s) {
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                          static_cast<size_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
     }
-    return texture;
+    return true;
+}
+
+void Multiply(SDL_Surface& rgba, Color tint) {
+    const Uint8 m[4] = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    for (int y = 0; y < rgba.h; ++y) {
+        Uint8* p = static_cast<Uint8*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
+        for (int i = 0; i < rgba.w * 4; ++i)
+            p[i] = static_cast<Uint8>((p[i] * m[i % 4] + 127) / 255);
+    }
 }
 
 // The four corners of a quad after its rotation about the pivot, clockwise from top-left.
@@ -87,7 +107,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Software(PixelSize size) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, texture] : _textures) SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(_renderer);
     SDL_FreeSurface(_surface);
 }
@@ -115,24 +135,38 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(_renderer);
 }
 
-TextureId SdlRenderer::Adopt(SDL_Texture* texture) {
+TextureId SdlRenderer::Adopt(SDL_Texture* texture, bool opaque) {
     if (!texture) {
         LogWarning("cannot create a texture: {}", SDL_GetError());
         return 0;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const TextureId id = _next++;
-    _textures[id] = Prepare(texture);
+    _textures[id] = {texture, opaque, true};
     return id;
 }
 
 SDL_Texture* SdlRenderer::Find(TextureId texture) const {
     auto it = _textures.find(texture);
-    return it == _textures.end() ? nullptr : it->second;
+    return it == _textures.end() ? nullptr : it->second.texture;
 }
 
-TextureId SdlRenderer::LoadSvg(std::string_view svg, PixelSize size) {
+SDL_Texture* SdlRenderer::Use(TextureId texture, bool faded) {
+    auto it = _textures.find(texture);
+    if (it == _textures.end()) return nullptr;
+    Texture& t = it->second;
+    const bool blending = faded || !t.opaque;
+    if (blending != t.blending) {
+        SDL_SetTextureBlendMode(t.texture, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        t.blending = blending;
+    }
+    return t.texture;
+}
+
+TextureId SdlRenderer::LoadSvg(std::string_view svg, PixelSize size, Color tint) {
     // SDL_image leaks what it parsed from an SVG without a size, so such text stops here.
-    if (!SvgSize(svg) || size.width <= 0 || size.height <= 0) {
+    if (!SvgViewBox(svg) || size.width <= 0 || size.height <= 0) {
         LogWarning("not an SVG with a size, or an empty size {}x{}", size.width, size.height);
         return 0;
     }
@@ -144,18 +178,19 @@ TextureId SdlRenderer::LoadSvg(std::string_view svg, PixelSize size) {
         LogWarning("cannot rasterise SVG at {}x{}: {}", size.width, size.height, IMG_GetError());
         return 0;
     }
+    if (tint != Color::White()) Multiply(*surface, tint);
     const TextureId id = CreateTexture(surface);
     SDL_FreeSurface(surface);
     return id;
 }
 
 TextureId SdlRenderer::LoadPng(const std::string& path) {
-    SDL_Texture* texture = IMG_LoadTexture(_renderer, path.c_str());
-    if (!texture) {
+    SurfacePtr surface(IMG_Load(path.c_str()));
+    if (!surface) {
         LogWarning("cannot read PNG {}: {}", path, IMG_GetError());
         return 0;
     }
-    return Adopt(texture);
+    return CreateTexture(surface.get());
 }
 
 TextureId SdlRenderer::CreateTexture(PixelSize size, std::span<const uint8_t> rgba) {
@@ -164,22 +199,30 @@ TextureId SdlRenderer::CreateTexture(PixelSize size, std::span<const uint8_t> rg
         LogWarning("texture pixels do not fill {}x{}", size.width, size.height);
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, size.width, size.height);
-    if (texture) SDL_UpdateTexture(texture, nullptr, rgba.data(), size.width * 4);
-    return Adopt(texture);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()),
+                                                          size.width, size.height, 32,
+                                                          size.width * 4, SDL_PIXELFORMAT_RGBA32));
+    return CreateTexture(surface.get());
 }
 
 TextureId SdlRenderer::CreateTexture(SDL_Surface* surface) {
     if (!surface) return 0;
-    return Adopt(SDL_CreateTextureFromSurface(_renderer, surface));
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0));
+    if (!converted) {
+        LogWarning("cannot convert a surface for a texture: {}", SDL_GetError());
+        return 0;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                             converted->w, converted->h);
+    if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+    return Adopt(texture, IsOpaque(*converted));
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
     auto it = _textures.find(texture);
     if (it == _textures.end()) return;
     if (texture == _target) SetRenderTarget(0);
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     _textures.erase(it);
 }
 
@@ -193,7 +236,7 @@ PixelSize SdlRenderer::TextureSize(TextureId texture) const {
 void SdlRenderer::DrawQuad(const Quad& quad) {
     if (quad.size.x <= 0 || quad.size.y <= 0 || quad.tint.a <= 0) return;
     if (!quad.texture) return FillQuad(quad);
-    SDL_Texture* texture = Find(quad.texture);
+    SDL_Texture* texture = Use(quad.texture, quad.tint.a < 1);
     if (!texture) return;
     const SDL_Color tint = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -231,22 +274,125 @@ void SdlRenderer::FillQuad(const Quad& quad) {
     SDL_RenderGeometry(_renderer, nullptr, v, 4, kIndices, 6);
 }
 
+bool SdlRenderer::AsRect(const int quad[6], Rect& screen, Rect& uv) const {
+    int corners[4], n = 0;
+    for (int i = 0; i < 6; ++i)
+        if (std::find(corners, corners + n, quad[i]) == corners + n) {
+            if (n == 4) return false;
+            corners[n++] = quad[i];
+        }
+    if (n != 4) return false;
+    const SDL_Vertex* v[4];
+    for (int i = 0; i < 4; ++i) v[i] = &_vertices[corners[i]];
+    float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+    for (const SDL_Vertex* p : v) {
+        x0 = std::min(x0, p->position.x), x1 = std::max(x1, p->position.x);
+        y0 = std::min(y0, p->position.y), y1 = std::max(y1, p->position.y);
+    }
+    constexpr float kEps = 1e-3f;
+    auto near = [](float a, float b) { return std::fabs(a - b) < kEps; };
+    // Each corner once, one colour, u following x and v following y.
+    const SDL_Vertex* at[2][2] = {};
+    for (const SDL_Vertex* p : v) {
+        const bool right = near(p->position.x, x1), bottom = near(p->position.y, y1);
+        if ((!right && !near(p->position.x, x0)) || (!bottom && !near(p->position.y, y0)) ||
+            at[right][bottom] || std::memcmp(&p->color, &v[0]->color, sizeof(SDL_Color)) != 0)
+            return false;
+        at[right][bottom] = p;
+    }
+    if (x1 - x0 < kEps || y1 - y0 < kEps) return false;
+    if (!near(at[0][0]->tex_coord.x, at[0][1]->tex_coord.x) ||
+        !near(at[1][0]->tex_coord.x, at[1][1]->tex_coord.x) ||
+        !near(at[0][0]->tex_coord.y, at[1][0]->tex_coord.y) ||
+        !near(at[0][1]->tex_coord.y, at[1][1]->tex_coord.y))
+        return false;
+    // The two triangles must meet along a diagonal, not overlap along an edge.
+    int shared[2], s = 0;
+    for (int i = 0; i < 3 && s < 2; ++i)
+        if (std::find(quad + 3, quad + 6, quad[i]) != quad + 6) shared[s++] = quad[i];
+    if (s != 2 || near(_vertices[shared[0]].position.x, _vertices[shared[1]].position.x) ||
+        near(_vertices[shared[0]].position.y, _vertices[shared[1]].position.y))
+        return false;
+    screen = {x0, y0, x1 - x0, y1 - y0};
+    uv = {at[0][0]->tex_coord.x, at[0][0]->tex_coord.y,
+          at[1][1]->tex_coord.x - at[0][0]->tex_coord.x,
+          at[1][1]->tex_coord.y - at[0][0]->tex_coord.y};
+    return true;
+}
+
+void SdlRenderer::DrawRect(SDL_Texture* texture, Rect screen, Rect uv, SDL_Color color) {
+    const SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    if (!texture) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int flip =
+        (uv.width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0 ? SDL_FLIP_VERTICAL : 0);
+    const float u = std::min(uv.x, uv.x + uv.width), v = std::min(uv.y, uv.y + uv.height);
+    const SDL_Rect src{static_cast<int>(std::lround(u * w)), static_cast<int>(std::lround(v * h)),
+                       static_cast<int>(std::lround(std::fabs(uv.width) * w)),
+                       static_cast<int>(std::lround(std::fabs(uv.height) * h))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (flip)
+        SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopyF(_renderer, texture, &src, &dst);
+}
+
+void SdlRenderer::FlushTriangles(SDL_Texture* texture) {
+    if (_pending.empty()) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _pending.data(), static_cast<int>(_pending.size()));
+    _pending.clear();
+}
+
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
-    SDL_Texture* t = texture ? Find(texture) : nullptr;
-    if ((texture && !t) || vertices.empty()) return;
-    if (t) {
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, 255);
-    }
+    if (vertices.empty()) return;
+    bool faded = false;
     _vertices.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i)
+    for (size_t i = 0; i < vertices.size(); ++i) {
         _vertices[i] = {{vertices[i].position.x, vertices[i].position.y},
                         ToSdl(vertices[i].color),
                         {vertices[i].uv.x, vertices[i].uv.y}};
-    SDL_RenderGeometry(_renderer, t, _vertices.data(), static_cast<int>(_vertices.size()),
-                       indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+        faded = faded || _vertices[i].color.a < 255;
+    }
+    SDL_Texture* t = texture ? Use(texture, faded) : nullptr;
+    if (texture && !t) return;
+    const int count = static_cast<int>(indices.empty() ? vertices.size() : indices.size());
+    const int vertexCount = static_cast<int>(vertices.size());
+    auto index = [&](int i) { return indices.empty() ? i : indices[i]; };
+    // Straight rectangles are blitted: far faster than filling triangles in software, and the
+    // same picture on a GPU. Other triangles keep their order around them.
+    _pending.clear();
+    int k = 0;
+    for (; k + 2 < count; k += 3) {
+        int quad[6];
+        bool inRange = k + 5 < count;
+        for (int i = 0; i < 6 && inRange; ++i) {
+            quad[i] = index(k + i);
+            inRange = quad[i] >= 0 && quad[i] < vertexCount;
+        }
+        Rect screen, uv;
+        if (inRange && AsRect(quad, screen, uv)) {
+            FlushTriangles(t);
+            DrawRect(t, screen, uv, _vertices[quad[0]].color);
+            k += 3;
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) _pending.push_back(index(k + i));
+    }
+    FlushTriangles(t);
 }
 
 void SdlRenderer::ApplyClip() {
@@ -284,8 +430,9 @@ void SdlRenderer::PopClip() {
 
 TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
     if (size.width <= 0 || size.height <= 0) return 0;
-    return Adopt(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   size.width, size.height));
+    return Adopt(SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, size.width,
+                                   size.height),
+                 false);
 }
 
 void SdlRenderer::SetRenderTarget(TextureId target) {

@@ -10,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace engine {
 
@@ -29,7 +30,7 @@ class SdlRenderer final : public Renderer {
     void Clear(Color color) override;
     void Present() override;
 
-    TextureId LoadSvg(std::string_view svg, PixelSize size) override;
+    TextureId LoadSvg(std::string_view svg, PixelSize size, Color tint) override;
     TextureId LoadPng(const std::string& path) override;
     TextureId CreateTexture(PixelSize size, std::span<const uint8_t> rgba) override;
     TextureId CreateTexture(SDL_Surface* surface) override;
@@ -49,19 +50,33 @@ class SdlRenderer final : public Renderer {
     PixelBuffer ReadPixels() override;
 
   private:
+    struct Texture {
+        SDL_Texture* texture;
+        bool opaque;    // every pixel fully covers: drawn without blending unless faded
+        bool blending;  // the blend mode set on it now
+    };
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
-    TextureId Adopt(SDL_Texture* texture);
+    TextureId Adopt(SDL_Texture* texture, bool opaque);
     SDL_Texture* Find(TextureId texture) const;
+    // Binds the texture for a draw whose colour reaches the given alpha.
+    SDL_Texture* Use(TextureId texture, bool faded);
     void ApplyClip();
     void FillQuad(const Quad& quad);
+    // Whether two triangles (six indices into _vertices) make a straight rectangle with the
+    // texture laid straight on it; its screen rect and uv rect (negative sizes mirror) if so.
+    bool AsRect(const int quad[6], Rect& screen, Rect& uv) const;
+    void DrawRect(SDL_Texture* texture, Rect screen, Rect uv, SDL_Color color);
+    void FlushTriangles(SDL_Texture* texture);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;  // owned, software renderer only
-    std::unordered_map<TextureId, SDL_Texture*> _textures;
+    std::unordered_map<TextureId, Texture> _textures;
     TextureId _next = 1;
     TextureId _target = 0;
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _pending;
 };
 
 }  // namespace engine

@@ -14,21 +14,21 @@ namespace {
 std::unique_ptr<Sprite> Load(const std::string& name) {
     const std::string base = AssetPath("sprites/" + name);
     if (auto svg = ReadFileBytes(base + ".svg")) {
-        if (auto size = SvgSize(*svg)) return std::make_unique<Sprite>(name, true, *svg, *size);
+        if (auto box = SvgViewBox(*svg)) return std::make_unique<Sprite>(name, true, *svg, *box);
         LogWarning("sprite {} has no viewBox", name);
         return nullptr;
     }
     if (auto size = ReadPngSize(base + ".png"))
         return std::make_unique<Sprite>(name, false, base + ".png",
-                                        Vec2{float(size->width), float(size->height)});
+                                        Rect{0, 0, float(size->width), float(size->height)});
     LogWarning("no sprite named {}", name);
     return nullptr;
 }
 
 }  // namespace
 
-Sprite::Sprite(std::string name, bool vector, std::string source, Vec2 size)
-    : _name(std::move(name)), _vector(vector), _source(std::move(source)), _size(size) {}
+Sprite::Sprite(std::string name, bool vector, std::string source, Rect box)
+    : _name(std::move(name)), _vector(vector), _source(std::move(source)), _box(box) {}
 
 const Sprite* Sprite::Find(const std::string& name) {
     static std::unordered_map<std::string, std::unique_ptr<Sprite>> loaded;

@@ -22,19 +22,21 @@ class Sprite {
     // SVG text, or the PNG file's path.
     const std::string& Source() const { return _source; }
     // Size in art pixels: the SVG's viewBox or the PNG's pixels.
-    Vec2 Size() const { return _size; }
+    Vec2 Size() const { return {_box.width, _box.height}; }
+    // The SVG's viewBox (0, 0 and the size for a PNG).
+    Rect ViewBox() const { return _box; }
     // Size in world units at scale 1.
-    Vec2 WorldSize() const { return _size / PIXELS_PER_UNIT; }
+    Vec2 WorldSize() const { return Size() / PIXELS_PER_UNIT; }
     // Fraction of the picture its origin sits at, from the top-left; the centre by default.
     Vec2 Pivot() const { return _pivot; }
 
-    Sprite(std::string name, bool vector, std::string source, Vec2 size);
+    Sprite(std::string name, bool vector, std::string source, Rect box);
 
   private:
     std::string _name;
     bool _vector;
     std::string _source;
-    Vec2 _size;
+    Rect _box;
     Vec2 _pivot{0.5f, 0.5f};
 };
 

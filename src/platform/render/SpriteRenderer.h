@@ -6,6 +6,7 @@
 #include "platform/object/Component.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SvgVariant.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ class SpriteRenderer final : public Component {
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
-    // The pixel size the last draw asked of the texture cache (0 × 0 before the first draw).
+    // Pixel size of the raster the last draw used (0 × 0 before the first draw).
     PixelSize LastRasterSize() const { return _lastRaster; }
 
   private:
@@ -42,7 +43,7 @@ class SpriteRenderer final : public Component {
     bool _flipY = false;
     int _sortingLayer = 0;
     int _sortingOrder = 0;
-    PixelSize _lastWanted{};
+    RasterVariant _lastDrawn{};
     PixelSize _lastRaster{};
 };
 

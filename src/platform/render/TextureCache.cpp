@@ -1,13 +1,26 @@
 #include "platform/render/TextureCache.h"
 
+#include <cmath>
 #include <functional>
 
 namespace engine {
 
 size_t TextureCache::KeyHash::operator()(const Key& k) const {
-    const size_t h = std::hash<const void*>{}(k.sprite);
-    return h ^ (static_cast<size_t>(k.width) * 0x9E3779B1u + static_cast<size_t>(k.height) * 31u +
-                (h << 6) + (h >> 2));
+    size_t h = std::hash<const void*>{}(k.sprite);
+    for (size_t v : {size_t(k.width), size_t(k.height), size_t(k.rotation), size_t(k.tint),
+                     size_t(k.flipX) * 2 + k.flipY})
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, const RasterVariant& v) {
+    // A PNG has one texture whatever size it is drawn at.
+    if (!sprite.IsVector()) return {&sprite, 0, 0, 0, 0, false, false};
+    auto byte = [](float c) { return static_cast<uint32_t>(std::lround(Clamp01(c) * 255)); };
+    const uint32_t tint =
+        byte(v.tint.r) << 24 | byte(v.tint.g) << 16 | byte(v.tint.b) << 8 | byte(v.tint.a);
+    return {&sprite, v.size.width, v.size.height, static_cast<int>(std::lround(v.rotation * 100)),
+            tint,    v.flipX,      v.flipY};
 }
 
 TextureCache::~TextureCache() {
@@ -15,16 +28,20 @@ TextureCache::~TextureCache() {
         if (entry.texture) _renderer.DestroyTexture(entry.texture);
 }
 
-TextureId TextureCache::Get(const Sprite& sprite, PixelSize size) {
-    // A PNG has one texture whatever size it is drawn at.
-    const Key key{&sprite, sprite.IsVector() ? size.width : 0, sprite.IsVector() ? size.height : 0};
+TextureId TextureCache::GetVariant(const Sprite& sprite, const RasterVariant& variant) {
+    const Key key = KeyOf(sprite, variant);
     if (auto it = _entries.find(key); it != _entries.end()) {
         it->second.lastUsed = _frame;
         return it->second.texture;
     }
-    if (sprite.IsVector() && (size.width <= 0 || size.height <= 0)) return 0;
-    const TextureId texture = sprite.IsVector() ? _renderer.LoadSvg(sprite.Source(), size)
-                                                : _renderer.LoadPng(sprite.Source());
+    if (sprite.IsVector() && (variant.size.width <= 0 || variant.size.height <= 0)) return 0;
+    const TextureId texture =
+        sprite.IsVector()
+            ? _renderer.LoadSvg(variant.Transforms()
+                                    ? SvgVariantText(sprite.Source(), sprite.ViewBox(), variant)
+                                    : sprite.Source(),
+                                RasterBounds(variant), variant.tint)
+            : _renderer.LoadPng(sprite.Source());
     // A failure is remembered too, so it is logged once and not retried every frame.
     _entries.emplace(key, Entry{texture, _frame});
     return texture;

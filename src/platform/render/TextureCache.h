@@ -5,11 +5,13 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SvgVariant.h"
 
 namespace engine {
 
-// Textures of sprites for one renderer: an SVG is rasterised once per pixel size asked for, a
-// PNG is loaded once. Textures left unused for a while are freed.
+// Textures of sprites for one renderer: an SVG is rasterised once per pixel size (and variant)
+// asked for, a PNG is loaded once. Textures left unused for a while are freed, so ask every
+// frame rather than keeping an id.
 class TextureCache {
   public:
     explicit TextureCache(Renderer& renderer) : _renderer(renderer) {}
@@ -18,7 +20,12 @@ class TextureCache {
     TextureCache& operator=(const TextureCache&) = delete;
 
     // 0 when the picture cannot be read (logged once).
-    TextureId Get(const Sprite& sprite, PixelSize size);
+    TextureId Get(const Sprite& sprite, PixelSize size) {
+        return GetVariant(sprite, RasterVariant{size});
+    }
+    // An SVG turned, mirrored and tinted in its raster, of RasterBounds(variant) pixels. A PNG
+    // has one plain texture whatever is asked.
+    TextureId GetVariant(const Sprite& sprite, const RasterVariant& variant);
     // Called once a frame; frees what has not been drawn for EVICT_AFTER_FRAMES frames.
     void EndFrame();
     size_t Count() const { return _entries.size(); }
@@ -29,8 +36,12 @@ class TextureCache {
     struct Key {
         const Sprite* sprite;
         int width, height;
+        int rotation;   // hundredths of a degree
+        uint32_t tint;  // RGBA bytes
+        bool flipX, flipY;
         bool operator==(const Key&) const = default;
     };
+    static Key KeyOf(const Sprite& sprite, const RasterVariant& variant);
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
