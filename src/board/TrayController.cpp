@@ -378,7 +378,7 @@ void TrayController::FinishMerge(std::vector<Ref<ItemController>> skewers, int k
         item->SetBodyOrder(static_cast<int>(a) + 1);
     }
     NextRow();
-    Vibration::Vibrate(100);
+    Utils::Vibrate(100);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::MERGE, kind);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::MERGE_ANY_ITEM);
 }

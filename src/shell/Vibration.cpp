@@ -32,7 +32,7 @@ bool SdlVibrationService::Vibrate(int milliseconds) {
     return _haptic && SDL_HapticRumblePlay(_haptic, 0.75f, static_cast<Uint32>(milliseconds)) == 0;
 }
 
-void Vibration::Vibrate(int intensity) {
+void Utils::Vibrate(int intensity) {
     if (!SettingData::ActiveVibrate()) return;
     std::unique_ptr<VibrationService>& service = Service();
     if (!service) service = std::make_unique<SdlVibrationService>();

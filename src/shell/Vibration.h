@@ -22,10 +22,13 @@ class SdlVibrationService : public VibrationService {
     SDL_Haptic* _haptic = nullptr;
 };
 
-// The game's buzz (Utils.Vibrate in the design): skipped while vibration is off in the settings.
 class Vibration {
   public:
-    static void Vibrate(int intensity);
     // Replaces the service (tests); nullptr goes back to the device's.
     static void SetService(std::unique_ptr<VibrationService> service);
 };
+
+namespace Utils {
+// Buzzes for `intensity` milliseconds, unless vibration is off in the settings.
+void Vibrate(int intensity);
+}  // namespace Utils

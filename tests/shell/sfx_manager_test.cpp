@@ -205,15 +205,15 @@ TEST(VibrationTest, BuzzesUnlessSwitchedOffAndLogsWhenTheDeviceCannot) {
     SetStore(nullptr);
     std::vector<int> calls;
     Vibration::SetService(std::make_unique<FakeVibration>(calls, true));
-    Vibration::Vibrate(100);
+    Utils::Vibrate(100);
     SettingData::SetActiveVibrate(false);
-    Vibration::Vibrate(100);
+    Utils::Vibrate(100);
     EXPECT_EQ(calls, std::vector<int>{100});
 
     SettingData::SetActiveVibrate(true);
     Vibration::SetService(std::make_unique<FakeVibration>(calls, false));
     LogCapture log;
-    Vibration::Vibrate(100);
+    Utils::Vibrate(100);
     EXPECT_TRUE(log.Contains("Devices not supported vibration"));
     Vibration::SetService(nullptr);
     SetStore(nullptr);

@@ -1,4 +1,4 @@
-#include "core/Utils.h"
+#include "shell/widgets/IsOverUI.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace Utils {
