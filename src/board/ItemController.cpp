@@ -31,6 +31,8 @@ void ItemController::SetIsMerged(bool merged) {
     if (!merged) return;
     if (_scaleEffect.IsPlaying()) _scaleEffect.Kill();
     _vibrateHint.Kill();
+    // A skewer on its way off the board must not catch touches meant for the ones behind it.
+    if (auto* collider = _collider.Get()) collider->SetEnabled(false);
 }
 
 void ItemController::SetBlockDrag(bool block) {

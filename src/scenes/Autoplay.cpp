@@ -119,6 +119,19 @@ void AutoplayController::OnDestroy() {
     EventManager::OnWinLose.Remove({this, &AutoplayController::OnWinLose});
 }
 
+// The slots of every tray by level item id, for the log.
+std::string AutoplayController::BoardText() const {
+    std::string text;
+    for (const auto& tray : Stage()->Trays()) {
+        if (!tray) continue;
+        text += " [";
+        for (const ItemController* item : tray->GetItemOnTray(true))
+            text += item ? fmt::format(" {}", Stage()->GetRawId(item->ID())) : " _";
+        text += " ]";
+    }
+    return text;
+}
+
 int AutoplayController::LevelNumber() const {
     return UserData::CurrentLevel() + 1;
 }
@@ -214,11 +227,13 @@ void AutoplayController::Update() {
     }
     if (++_quietFrames < QUIET_FRAMES) return;
     if (_next >= _plan.size()) {
-        if (_quietFrames > NO_WIN_FRAMES) Finish(false);
+        if (_quietFrames <= NO_WIN_FRAMES) return;
+        LogError("level {}: the plan ran out before the win {}", _level, BoardText());
+        Finish(false);
         return;
     }
     if (!StartAction(_plan[_next++])) {
-        LogError("level {}: move {} cannot be made on the board", _level, _next);
+        LogError("level {}: move {} cannot be made on the board {}", _level, _next, BoardText());
         Finish(false);
         return;
     }
@@ -239,6 +254,7 @@ bool AutoplayController::Settled() const {
 }
 
 bool AutoplayController::StartAction(const BoardAction& action) {
+    Log("level {} move {}: {} {}", _level, _next, action.Describe(*_layout), BoardText());
     const auto& trays = Stage()->Trays();
     auto trayAt = [&](int index) -> TrayController* {
         return index >= 0 && index < static_cast<int>(trays.size()) ? trays[index].Get() : nullptr;

@@ -63,6 +63,7 @@ class AutoplayController : public engine::Component {
     std::optional<engine::Vec3> FreeSlot(TrayController& tray) const;
     std::optional<engine::Vec3> OffBoardPoint() const;
     int LevelNumber() const;
+    std::string BoardText() const;
 
     Phase _phase = Phase::WaitStage;
     std::optional<BoardLayout> _layout;

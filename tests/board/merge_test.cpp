@@ -68,6 +68,7 @@ TEST_F(MergeTest, MergeWaitsAQuarterSecondThenFliesToTheDish) {
     for (size_t a = 0; a < refs.size(); ++a) {
         ASSERT_TRUE(refs[a]);
         EXPECT_TRUE(refs[a]->IsMerged());
+        EXPECT_FALSE(refs[a]->Collider()->Enabled());  // a flying skewer catches no touch
         EXPECT_EQ(refs[a]->GetTransform().Parent(), nullptr);
         EXPECT_EQ(refs[a]->BodyRender()->SortingOrder(), static_cast<int>(a) + 1);
     }

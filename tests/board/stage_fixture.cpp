@@ -108,6 +108,7 @@ StageTest::StageTest() {
         parts.trayDouble = TrayOf(2);
         parts.dishMerge = MergeDish();
         parts.mergePoint = _mergePoint;
+        parts.sceneMode = _sceneMode;
         scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(parts);
     });
     _engine.LoadScene(0);
@@ -120,7 +121,11 @@ StageTest::~StageTest() {
 }
 
 void StageTest::Play(std::vector<StageDataSO> stages) {
-    _catalog = StageCatalog::FromStages(stages, stages);
+    Play(StageCatalog::FromStages(stages, stages));
+}
+
+void StageTest::Play(StageCatalog catalog) {
+    _catalog = std::move(catalog);
     _engine.LoadScene(2);
     Frames(1);
 }

@@ -74,8 +74,9 @@ class StageTest : public testing::Test {
     StageTest();
     ~StageTest() override;
 
-    // Loads the gameplay scene playing `stages` (the default list) from level CurrentLevel.
+    // Loads the gameplay scene playing `stages` (both lists) from level CurrentLevel.
     void Play(std::vector<StageDataSO> stages);
+    void Play(StageCatalog catalog);
     void Play(StageDataSO stage) { Play(std::vector<StageDataSO>{std::move(stage)}); }
     void Frames(int n);
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -104,6 +105,7 @@ class StageTest : public testing::Test {
     engine::Engine _engine;
     StageCatalog _catalog;
     engine::Vec3 _mergePoint{0, 4.55f, 0};
+    Configs::SceneMode _sceneMode = Configs::SceneMode::GAME;
     HalvaneSDK::MemoryEventSink* _analytics = nullptr;
     HalvaneSDK::MemoryEventSink* _attribution = nullptr;
 };
