@@ -46,6 +46,10 @@ StageCatalog* GameplayLevels() {
 }
 
 void BuildGameplayScene(Scene& scene) {
+    BuildGameplayScene(scene, GameplayLevels());
+}
+
+void BuildGameplayScene(Scene& scene, StageCatalog* levels) {
     GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->GetTransform().SetPosition(CAMERA_POSITION);
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -61,7 +65,7 @@ void BuildGameplayScene(Scene& scene) {
 
     const ItemDataSO* items = GameplayItems();
     StageManager::Parts parts;
-    parts.stageContainerSo = GameplayLevels();
+    parts.stageContainerSo = levels;
     parts.trayTriple = TrayTemplate(TrayType::Triple, items);
     parts.traySingle = TrayTemplate(TrayType::Single, items);
     parts.trayDouble = TrayTemplate(TrayType::Double, items);

@@ -7,8 +7,11 @@ class StageCatalog;
 
 namespace scenes {
 
-// The camera, background, stage manager and drag input of the gameplay scene.
+// The camera, background, sound, stage manager and drag input of the gameplay scene, playing
+// the shipped level lists.
 void BuildGameplayScene(engine::Scene& scene);
+// The same scene playing other levels (benchmarks and tools).
+void BuildGameplayScene(engine::Scene& scene, StageCatalog* levels);
 
 // The shared read-only assets: the picture table and the level lists, loaded on first use.
 const ItemDataSO* GameplayItems();
