@@ -30,8 +30,12 @@ Engine::~Engine() {
     g_current = _previous;
 }
 
-Engine& Engine::Current() { return *g_current; }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Step(float unscaledDeltaTime) {
     _time.BeginFrame(unscaledDeltaTime);
@@ -187,9 +191,9 @@ void Engine::FreeDestroyed() {
         GameObject& owner = c->GetGameObject();
         if (!owner.IsDestroyed()) {
             auto& list = owner._components;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [&](auto& p) { return p.get() == c; }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }),
+                list.end());
         }
         c = nullptr;
         anyDead = true;

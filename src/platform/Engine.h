@@ -16,7 +16,7 @@ namespace engine {
 
 // A subsystem that takes part in the frame: input, tweens, rendering, audio...
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void OnInput() {}
     virtual void OnTweens() {}
@@ -31,7 +31,7 @@ using Template = std::function<GameObject*(Transform* parent)>;
 // Progress of an asynchronous scene load: 0 to 0.9 while loading; the swap waits for
 // AllowSceneActivation and then completes (progress 1, done).
 class AsyncOperation {
-public:
+  public:
     float Progress() const { return _progress; }
     bool IsDone() const { return _done; }
     bool AllowSceneActivation() const { return _allowActivation; }
@@ -39,7 +39,7 @@ public:
     int SceneIndex() const { return _sceneIndex; }
     void OnCompleted(std::function<void()> callback) { _completed.push_back(std::move(callback)); }
 
-private:
+  private:
     friend class Engine;
     int _sceneIndex = 0;
     float _progress = 0;
@@ -52,7 +52,7 @@ private:
 //   scene activation → input → start steps → updates → routines → tweens → late updates →
 //   render → end-of-frame routines → free destroyed objects.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -137,7 +137,7 @@ public:
     void DeferAwake(Component& component) { _pendingAwake.emplace_back(&component); }
     void Register(Component& component) { _components.push_back(&component); }
 
-private:
+  private:
     struct SceneEntry {
         std::string name;
         SceneBuilder builder;

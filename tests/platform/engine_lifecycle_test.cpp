@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> g_log;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string tag) : _tag(std::move(tag)) {}
     void Awake() override { g_log.push_back(_tag + ".Awake"); }
     void OnEnable() override { g_log.push_back(_tag + ".OnEnable"); }
@@ -22,12 +22,12 @@ public:
     void OnDisable() override { g_log.push_back(_tag + ".OnDisable"); }
     void OnDestroy() override { g_log.push_back(_tag + ".OnDestroy"); }
 
-private:
+  private:
     std::string _tag;
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_log.clear(); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Step(1 / 60.f);
@@ -48,7 +48,8 @@ TEST_F(EngineTest, TemplateCreationStepsWaitForTheWholeTree) {
         GameObject* root = engine.CreateObject("root", parent);
         root->AddComponent<Recorder>("root");
         g_log.push_back("built root");
-        child = engine.CreateObject("child", &root->GetTransform())->AddComponent<Recorder>("child");
+        child =
+            engine.CreateObject("child", &root->GetTransform())->AddComponent<Recorder>("child");
         return root;
     });
     EXPECT_EQ(g_log, (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable",
@@ -129,7 +130,8 @@ TEST_F(EngineTest, RotatedParentMapsPointsBothWays) {
 }
 
 TEST_F(EngineTest, SceneLoadReplacesSceneButKeepsPersistentObjects) {
-    engine.RegisterScene(1, "one", [&](Scene& s) { s.CreateObject("in one")->AddComponent<Recorder>("one"); });
+    engine.RegisterScene(
+        1, "one", [&](Scene& s) { s.CreateObject("in one")->AddComponent<Recorder>("one"); });
     engine.RegisterScene(2, "two", [&](Scene& s) { s.CreateObject("in two"); });
     engine.LoadScene(1);
     GameObject* keeper = engine.CreateObject("keeper");

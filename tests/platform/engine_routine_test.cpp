@@ -12,7 +12,7 @@ namespace {
 class Host : public Component {};
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Step(1 / 60.f);
     }
@@ -87,8 +87,8 @@ TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndFirst) {
     host->StartRoutine(Outer(log));
     EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
     Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end",
-                                             "outer end", "end of frame"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end",
+                                             "end of frame"}));
 }
 
 TEST_F(RoutineTest, UntilIsTestedEachFrameAndStopWorksFromInside) {

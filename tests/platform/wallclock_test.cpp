@@ -1,7 +1,8 @@
+#include "platform/time/WallClock.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/time/Random.h"
-#include "platform/time/WallClock.h"
 
 using namespace engine;
 

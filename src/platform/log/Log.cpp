@@ -9,12 +9,18 @@ LogCapture* g_capture = nullptr;
 
 void LogLine(LogLevel level, std::string_view line) {
     if (g_capture) g_capture->_lines.emplace_back(line);
-    const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+    const char* tag = level == LogLevel::Error     ? "error"
+                      : level == LogLevel::Warning ? "warning"
+                                                   : "info";
     std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
 }
 
-LogCapture::LogCapture() : _previous(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = _previous; }
+LogCapture::LogCapture() : _previous(g_capture) {
+    g_capture = this;
+}
+LogCapture::~LogCapture() {
+    g_capture = _previous;
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& l : _lines)

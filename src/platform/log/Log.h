@@ -28,13 +28,13 @@ void LogError(fmt::format_string<A...> format, A&&... args) {
 
 // Collects log lines while alive (for tests); the lines still reach standard error.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     const std::vector<std::string>& Lines() const { return _lines; }
     bool Contains(std::string_view text) const;
 
-private:
+  private:
     friend void LogLine(LogLevel, std::string_view);
     std::vector<std::string> _lines;
     LogCapture* _previous;

@@ -12,7 +12,7 @@ class Transform;
 // Awake (creation) → OnEnable → Start (before the first Update) → Update → LateUpdate each
 // frame → OnDisable → OnDestroy. A routine belongs to the component that started it.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -40,7 +40,7 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;

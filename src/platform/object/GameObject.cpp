@@ -19,7 +19,8 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (_destroyed || active == _activeSelf) return;
-    const bool parentActive = !_transform.Parent() || _transform.Parent()->Owner().ActiveInHierarchy();
+    const bool parentActive =
+        !_transform.Parent() || _transform.Parent()->Owner().ActiveInHierarchy();
     _activeSelf = active;
     if (parentActive) PropagateActive(active);
 }

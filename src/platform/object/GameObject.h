@@ -14,7 +14,7 @@ class Scene;
 
 // A named node of a scene: an active flag, a transform and the components it owns.
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -77,7 +77,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Component;

@@ -37,9 +37,13 @@ Object::Object() {
     _id = {index, r.slots[index].generation};
 }
 
-Object::~Object() { Unregister(); }
+Object::~Object() {
+    Unregister();
+}
 
-bool Object::IsAlive() const { return Resolve(_id) == this; }
+bool Object::IsAlive() const {
+    return Resolve(_id) == this;
+}
 
 Object* Object::Resolve(ObjectId id) {
     const Registry& r = Registry::Get();

@@ -15,7 +15,7 @@ struct ObjectId {
 // Base of everything a handle may point at. A destroyed object reads as gone through every
 // handle at once, even while its memory lives on until the end of the frame.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -26,23 +26,22 @@ public:
 
     static Object* Resolve(ObjectId id);
 
-protected:
+  protected:
     // Empties every handle to this object; the memory stays valid for the caller.
     void Unregister();
 
-private:
+  private:
     ObjectId _id;
 };
 
 // Generational handle: reads as empty once its target has been destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* target) : _id(target ? target->Id() : ObjectId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return static_cast<T*>(Object::Resolve(_id)); }
     T* operator->() const { return Get(); }
@@ -52,7 +51,7 @@ public:
     ObjectId Id() const { return _id; }
     void Reset() { _id = {}; }
 
-private:
+  private:
     ObjectId _id;
 };
 

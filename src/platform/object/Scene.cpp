@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     Scene& home = parent ? parent->Owner().GetScene() : *this;
@@ -34,8 +36,8 @@ GameObject* Scene::Find(const std::string& name) const {
 
 void Scene::MoveTo(GameObject& object, Scene& target) {
     if (&target == this) return;
-    auto it = std::find_if(_objects.begin(), _objects.end(),
-                           [&](auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(_objects.begin(), _objects.end(), [&](auto& o) { return o.get() == &object; });
     if (it == _objects.end()) return;
     target._objects.push_back(std::move(*it));
     _objects.erase(it);

@@ -10,7 +10,7 @@ namespace engine {
 
 // Owns its objects. Root order and each transform's children give the hierarchy order.
 class Scene {
-public:
+  public:
     Scene(int index, std::string name) : _index(index), _name(std::move(name)) {}
     ~Scene();
 
@@ -37,7 +37,7 @@ public:
         for (Transform* root : _roots) VisitFrom(*root, visit);
     }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class GameObject;

@@ -11,7 +11,7 @@ class GameObject;
 // Position, rotation (degrees about the view axis) and scale relative to the parent, plus the
 // ordered children. Lives inside its GameObject.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
 
     GameObject& Owner() const { return _owner; }
@@ -44,7 +44,7 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void Detach();

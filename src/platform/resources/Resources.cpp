@@ -28,9 +28,15 @@ std::unordered_map<std::string, DataEntry>& Data() {
 
 }  // namespace
 
-const std::string& AssetRoot() { return Root(); }
-void SetAssetRoot(std::string root) { Root() = std::move(root); }
-std::string AssetPath(const std::string& relative) { return Root() + "/" + relative; }
+const std::string& AssetRoot() {
+    return Root();
+}
+void SetAssetRoot(std::string root) {
+    Root() = std::move(root);
+}
+std::string AssetPath(const std::string& relative) {
+    return Root() + "/" + relative;
+}
 
 std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative) {
     std::ifstream in(AssetPath(relative));

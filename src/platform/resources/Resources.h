@@ -2,11 +2,10 @@
 
 #include <any>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 
@@ -22,7 +21,7 @@ std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative);
 
 // Resource path ("Popup/Win", "RemoteConfig/RemoteConfigData") to template or data asset.
 class Resources {
-public:
+  public:
     static void RegisterTemplate(const std::string& path, Template build);
     static const Template* FindTemplate(const std::string& path);
     // Data assets are built once on first load and then shared read-only.
@@ -33,7 +32,7 @@ public:
         return a ? std::any_cast<T>(a) : nullptr;
     }
 
-private:
+  private:
     static const std::any* LoadData(const std::string& path);
 };
 

@@ -49,17 +49,27 @@ Awaitable Make(WaitState::Kind kind, float seconds = 0, std::function<bool()> co
 }
 }  // namespace
 
-Awaitable Seconds(float seconds) { return Make(WaitState::Kind::Seconds, seconds); }
-Awaitable RealSeconds(float seconds) { return Make(WaitState::Kind::RealSeconds, seconds); }
-Awaitable NextFrame() { return Make(WaitState::Kind::NextFrame); }
-Awaitable EndOfFrame() { return Make(WaitState::Kind::EndOfFrame); }
+Awaitable Seconds(float seconds) {
+    return Make(WaitState::Kind::Seconds, seconds);
+}
+Awaitable RealSeconds(float seconds) {
+    return Make(WaitState::Kind::RealSeconds, seconds);
+}
+Awaitable NextFrame() {
+    return Make(WaitState::Kind::NextFrame);
+}
+Awaitable EndOfFrame() {
+    return Make(WaitState::Kind::EndOfFrame);
+}
 Awaitable Until(std::function<bool()> condition) {
     return Make(WaitState::Kind::Until, 0, std::move(condition));
 }
 
 }  // namespace Wait
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& e : _entries)
@@ -169,9 +179,9 @@ void RoutineScheduler::Sweep() {
         e.root.destroy();
         e.root = {};
     }
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
-                                  [](const Entry& e) { return !e.root; }),
-                   _entries.end());
+    _entries.erase(
+        std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.root; }),
+        _entries.end());
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct WaitState {
 // A C++20 coroutine the engine advances every frame: `co_await Wait::Seconds(0.25f);`.
 // A routine may await another routine, which then runs to its end first.
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> child;
@@ -67,7 +67,7 @@ public:
         return Awaiter{_handle};
     }
 
-private:
+  private:
     Handle _handle;
 };
 
@@ -99,7 +99,7 @@ struct RoutineHandle {
 
 // Runs every started routine; owned by the engine.
 class RoutineScheduler {
-public:
+  public:
     enum class Stage { Update, EndOfFrame };
 
     ~RoutineScheduler();
@@ -112,7 +112,7 @@ public:
     // Ends every routine (engine shutdown).
     void Clear();
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Ref<Component> owner;

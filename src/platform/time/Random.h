@@ -7,13 +7,11 @@ namespace engine {
 
 // Uniform random numbers; seedable so that plays and tests can be repeated.
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = std::random_device{}()) : _engine(seed) {}
     void Seed(uint32_t seed) { _engine.seed(seed); }
     // 0 to n - 1; 0 when n is not positive.
-    int Below(int n) {
-        return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(_engine);
-    }
+    int Below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(_engine); }
     // min inclusive, max exclusive, like the integer form.
     int Range(int min, int max) { return max <= min ? min : min + Below(max - min); }
     float Range(float min, float max) {
@@ -21,7 +19,7 @@ public:
     }
     float Value() { return Range(0.f, 1.f); }
 
-private:
+  private:
     std::mt19937 _engine;
 };
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // Frame time of the running engine. Scaled time stops when the time scale is 0.
 class Time {
-public:
+  public:
     float DeltaTime() const { return _deltaTime; }
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     float TimeScale() const { return _timeScale; }
@@ -31,7 +31,7 @@ public:
         _realtime += unscaledDeltaTime;
     }
 
-private:
+  private:
     float _deltaTime = 0;
     float _unscaledDeltaTime = 0;
     float _timeScale = 1;

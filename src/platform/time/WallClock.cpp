@@ -32,7 +32,9 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 
 const int64_t kUnixEpochDays = -DaysFromCivil(1, 1, 1);  // days from 0001-01-01 to 1970-01-01
 
-Ticks TicksFromUnixNanos(int64_t ns) { return kUnixEpochDays * kTicksPerDay + ns / 100; }
+Ticks TicksFromUnixNanos(int64_t ns) {
+    return kUnixEpochDays * kTicksPerDay + ns / 100;
+}
 
 std::unique_ptr<WallClock>& Installed() {
     static std::unique_ptr<WallClock> clock;

@@ -29,21 +29,21 @@ std::optional<Ticks> ParseInvariant(const std::string& text);
 
 // The device's wall clock, injectable so that time-based rules are testable without sleeping.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual Ticks NowLocalTicks() const = 0;
     virtual Ticks NowUtcTicks() const = 0;
 };
 
 class SystemWallClock final : public WallClock {
-public:
+  public:
     Ticks NowLocalTicks() const override;
     Ticks NowUtcTicks() const override;
 };
 
 // A clock that only moves when told to; local time is UTC plus a fixed offset.
 class FakeWallClock final : public WallClock {
-public:
+  public:
     explicit FakeWallClock(Ticks utcNow = TicksFromCivil({2026, 1, 1, 12, 0, 0}),
                            Ticks localOffset = 0)
         : _utc(utcNow), _offset(localOffset) {}
@@ -53,7 +53,7 @@ public:
     void SetLocal(Ticks local) { _utc = local - _offset; }
     void Advance(Ticks delta) { _utc += delta; }
 
-private:
+  private:
     Ticks _utc;
     Ticks _offset;
 };
