@@ -128,7 +128,6 @@ void BuildUi(Engine& engine) {
         } else {
             auto* image = o->AddComponent<Image>();
             image->SetSprite(i % 3 == 0 ? "ui/button_green" : "ui/panel");
-            image->SetColor(Color::Hex(0x43B047));
         }
     }
 }

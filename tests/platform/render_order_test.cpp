@@ -221,6 +221,16 @@ TEST_F(RenderTest, AGrowingSpriteReusesAFewRastersAndUnusedOnesAreFreed) {
     EXPECT_LE(made, 12u) << "61 sizes share rasters";
     for (int frame = 0; frame < 300; ++frame) Frame();
     EXPECT_EQ(recorder->TextureCount() - before, 1u) << "only the size in use is kept";
+    EXPECT_EQ(recorder->TextureSize(recorder->Quads()[0].texture), (PixelSize{180, 180}));
+
+    // Hidden long enough for its raster to be freed, then shown again: a fresh raster.
+    s->SetEnabled(false);
+    for (int frame = 0; frame < 300; ++frame) Frame();
+    EXPECT_EQ(recorder->TextureCount() - before, 0u);
+    s->SetEnabled(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(recorder->TextureSize(recorder->Quads()[0].texture), (PixelSize{180, 180}));
 }
 
 TEST_F(RenderTest, ACameraWithATargetDrawsIntoItAndCanBeReadBack) {

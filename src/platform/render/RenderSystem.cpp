@@ -29,7 +29,18 @@ PixelSize LadderSize(PixelSize wanted) {
             static_cast<int>(std::ceil(wanted.height * scale))};
 }
 
+int Round(float v) {
+    return static_cast<int>(v + 0.5f);
+}  // v >= 0
+
 }  // namespace
+
+// Layer in the top bits, then the order moved to unsigned, then the position in the hierarchy.
+uint64_t RenderSystem::DrawKey(const SpriteRenderer& sprite, size_t hierarchy) {
+    const auto order = static_cast<uint16_t>(sprite._sortingOrder - SpriteRenderer::MIN_ORDER);
+    return static_cast<uint64_t>(sprite._sortingLayer) << 48 | static_cast<uint64_t>(order) << 32 |
+           static_cast<uint32_t>(hierarchy);
+}
 
 RenderSystem::RenderSystem()
     : _renderer(std::make_unique<NullRenderer>(DEFAULT_SIZE)),
@@ -85,8 +96,7 @@ void RenderSystem::CollectFrom(Transform& transform) {
         if (typeid(c) != typeid(SpriteRenderer)) continue;
         auto* sprite = static_cast<SpriteRenderer*>(&c);
         if (sprite->Enabled() && !sprite->IsDestroyed() && sprite->_sprite)
-            _drawList.push_back({sprite, sprite->_sortingLayer, sprite->_sortingOrder,
-                                 static_cast<int>(_drawList.size())});
+            _drawList.push_back({DrawKey(*sprite, _drawList.size()), sprite});
     }
     for (Transform* child : transform.Children()) CollectFrom(*child);
 }
@@ -96,11 +106,8 @@ void RenderSystem::CollectSprites() {
     Engine& engine = Engine::Current();
     for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
         for (Transform* root : scene->Roots()) CollectFrom(*root);
-    std::sort(_drawList.begin(), _drawList.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.hierarchy < b.hierarchy;
-    });
+    std::sort(_drawList.begin(), _drawList.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 }
 
 Vec2 RenderSystem::View::ToScreen(Vec3 world) const {
@@ -123,7 +130,7 @@ void RenderSystem::DrawSprite(const View& view, SpriteRenderer& renderer) {
         return;
 
     RasterVariant drawn;
-    drawn.size = {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+    drawn.size = {Round(size.x), Round(size.y)};
     drawn.rotation = -transform.Rotation();  // world turns counter-clockwise, the screen clockwise
     drawn.flipX = renderer._flipX != (scale.x < 0);
     drawn.flipY = renderer._flipY != (scale.y < 0);
@@ -134,7 +141,7 @@ void RenderSystem::DrawSprite(const View& view, SpriteRenderer& renderer) {
     renderer._lastDrawn = drawn;
     const RasterVariant raster = baked ? drawn : RasterVariant{LadderSize(drawn.size)};
     renderer._lastRaster = RasterBounds(raster);
-    const TextureId texture = _textures->GetVariant(sprite, raster);
+    const TextureId texture = _textures->GetVariant(sprite, raster, renderer._texture);
     if (!texture) return;
 
     // Flipping mirrors the picture about its origin; the quad turns about that origin.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,9 +55,10 @@ class RenderSystem final : public EngineSystem {
     void RemoveCamera(Camera& camera);
 
   private:
+    // Sorting layer, order in layer and hierarchy position packed so one compare sorts.
     struct DrawItem {
+        uint64_t key;
         SpriteRenderer* sprite;
-        int layer, order, hierarchy;
     };
     // What a camera shows, worked out once per camera draw.
     struct View {
@@ -65,6 +67,7 @@ class RenderSystem final : public EngineSystem {
         Vec3 eye;
         Vec2 ToScreen(Vec3 world) const;
     };
+    static uint64_t DrawKey(const SpriteRenderer& sprite, size_t hierarchy);
     void CollectSprites();
     void CollectFrom(Transform& transform);
     void DrawSprites(Camera& camera);

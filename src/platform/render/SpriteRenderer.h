@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SvgVariant.h"
+#include "platform/render/TextureCache.h"
 
 namespace engine {
 
@@ -29,8 +30,12 @@ class SpriteRenderer final : public Component {
     void SetSortingLayer(int index);
     std::string_view SortingLayerName() const;
     void SetSortingLayerName(std::string_view name);
+    // Orders run from MIN_ORDER to MAX_ORDER, as in the editor; others are clamped.
+    static constexpr int MIN_ORDER = -32768, MAX_ORDER = 32767;
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        _sortingOrder = order < MIN_ORDER ? MIN_ORDER : order > MAX_ORDER ? MAX_ORDER : order;
+    }
 
     // Pixel size of the raster the last draw used (0 × 0 before the first draw).
     PixelSize LastRasterSize() const { return _lastRaster; }
@@ -44,6 +49,7 @@ class SpriteRenderer final : public Component {
     int _sortingLayer = 0;
     int _sortingOrder = 0;
     RasterVariant _lastDrawn{};
+    TextureCache::Slot _texture;
     PixelSize _lastRaster{};
 };
 

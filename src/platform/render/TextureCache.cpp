@@ -1,6 +1,5 @@
 #include "platform/render/TextureCache.h"
 
-#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -16,25 +15,51 @@ size_t TextureCache::KeyHash::operator()(const Key& k) const {
 TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, const RasterVariant& v) {
     // A PNG has one texture whatever size it is drawn at.
     if (!sprite.IsVector()) return {&sprite, 0, 0, 0, 0, false, false};
-    auto byte = [](float c) { return static_cast<uint32_t>(std::lround(Clamp01(c) * 255)); };
+    auto byte = [](float c) { return static_cast<uint32_t>(Clamp01(c) * 255 + 0.5f); };
     const uint32_t tint =
         byte(v.tint.r) << 24 | byte(v.tint.g) << 16 | byte(v.tint.b) << 8 | byte(v.tint.a);
-    return {&sprite, v.size.width, v.size.height, static_cast<int>(std::lround(v.rotation * 100)),
-            tint,    v.flipX,      v.flipY};
+    const float turn = v.rotation * 100;
+    const int rotation = static_cast<int>(turn < 0 ? turn - 0.5f : turn + 0.5f);
+    return {&sprite, v.size.width, v.size.height, rotation, tint, v.flipX, v.flipY};
+}
+
+uint64_t TextureCache::NextGeneration() {
+    static uint64_t generation = 0;
+    return ++generation;
 }
 
 TextureCache::~TextureCache() {
+    NextGeneration();
     for (auto& [key, entry] : _entries)
         if (entry.texture) _renderer.DestroyTexture(entry.texture);
 }
 
 TextureId TextureCache::GetVariant(const Sprite& sprite, const RasterVariant& variant) {
+    return Find(KeyOf(sprite, variant), sprite, variant).texture;
+}
+
+TextureId TextureCache::GetVariant(const Sprite& sprite, const RasterVariant& variant, Slot& slot) {
     const Key key = KeyOf(sprite, variant);
+    if (slot.entry && slot.generation == _generation && slot.key == key) {
+        slot.entry->lastUsed = _frame;
+        return slot.entry->texture;
+    }
+    slot.entry = &Find(key, sprite, variant);
+    slot.key = key;
+    slot.generation = _generation;
+    return slot.entry->texture;
+}
+
+TextureCache::Entry& TextureCache::Find(const Key& key, const Sprite& sprite,
+                                        const RasterVariant& variant) {
     if (auto it = _entries.find(key); it != _entries.end()) {
         it->second.lastUsed = _frame;
-        return it->second.texture;
+        return it->second;
     }
-    if (sprite.IsVector() && (variant.size.width <= 0 || variant.size.height <= 0)) return 0;
+    if (sprite.IsVector() && (variant.size.width <= 0 || variant.size.height <= 0)) {
+        static Entry none{0, 0};
+        return none;
+    }
     const TextureId texture =
         sprite.IsVector()
             ? _renderer.LoadSvg(variant.Transforms()
@@ -43,8 +68,7 @@ TextureId TextureCache::GetVariant(const Sprite& sprite, const RasterVariant& va
                                 RasterBounds(variant), variant.tint)
             : _renderer.LoadPng(sprite.Source());
     // A failure is remembered too, so it is logged once and not retried every frame.
-    _entries.emplace(key, Entry{texture, _frame});
-    return texture;
+    return _entries.emplace(key, Entry{texture, _frame}).first->second;
 }
 
 void TextureCache::EndFrame() {
@@ -54,6 +78,7 @@ void TextureCache::EndFrame() {
         if (it->second.texture && it->second.lastUsed + EVICT_AFTER_FRAMES < _frame) {
             _renderer.DestroyTexture(it->second.texture);
             it = _entries.erase(it);
+            _generation = NextGeneration();
         } else {
             ++it;
         }

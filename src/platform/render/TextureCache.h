@@ -13,8 +13,30 @@ namespace engine {
 // asked for, a PNG is loaded once. Textures left unused for a while are freed, so ask every
 // frame rather than keeping an id.
 class TextureCache {
+    struct Key {
+        const Sprite* sprite;
+        int width, height;
+        int rotation;   // hundredths of a degree
+        uint32_t tint;  // RGBA bytes
+        bool flipX, flipY;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        TextureId texture;
+        uint64_t lastUsed;
+    };
+
   public:
-    explicit TextureCache(Renderer& renderer) : _renderer(renderer) {}
+    // A caller's memo of its last answer, so asking again for the same raster skips the lookup.
+    class Slot {
+        friend class TextureCache;
+        Key key{};
+        Entry* entry = nullptr;
+        uint64_t generation = 0;
+    };
+
+    explicit TextureCache(Renderer& renderer)
+        : _renderer(renderer), _generation(NextGeneration()) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -26,6 +48,7 @@ class TextureCache {
     // An SVG turned, mirrored and tinted in its raster, of RasterBounds(variant) pixels. A PNG
     // has one plain texture whatever is asked.
     TextureId GetVariant(const Sprite& sprite, const RasterVariant& variant);
+    TextureId GetVariant(const Sprite& sprite, const RasterVariant& variant, Slot& slot);
     // Called once a frame; frees what has not been drawn for EVICT_AFTER_FRAMES frames.
     void EndFrame();
     size_t Count() const { return _entries.size(); }
@@ -33,25 +56,17 @@ class TextureCache {
     static constexpr uint64_t EVICT_AFTER_FRAMES = 180;
 
   private:
-    struct Key {
-        const Sprite* sprite;
-        int width, height;
-        int rotation;   // hundredths of a degree
-        uint32_t tint;  // RGBA bytes
-        bool flipX, flipY;
-        bool operator==(const Key&) const = default;
-    };
     static Key KeyOf(const Sprite& sprite, const RasterVariant& variant);
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        TextureId texture;
-        uint64_t lastUsed;
-    };
+    Entry& Find(const Key& key, const Sprite& sprite, const RasterVariant& variant);
+    // Moves on whenever any cache is made or frees an entry, so no memo outlives its entry.
+    static uint64_t NextGeneration();
 
     Renderer& _renderer;
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    uint64_t _generation;
     uint64_t _frame = 0;
 };
 
