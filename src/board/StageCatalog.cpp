@@ -4,12 +4,10 @@
 #include "platform/log/Log.h"
 #include "services/HV_Data.h"
 
-RecordResult<StageCatalog> StageCatalog::Load(const std::filesystem::path& containerFile,
-                                              const ItemDataSO* items) {
+RecordResult<StageCatalog> StageCatalog::Load(const std::filesystem::path& containerFile) {
     auto files = StageContainerFiles::Load(containerFile);
     if (!files) return RecordResult<StageCatalog>::Fail(files.Error());
     StageCatalog catalog;
-    catalog._items = items;
     for (const auto& path : files.Value().allStages)
         catalog._allStages.push_back({path, false, std::nullopt});
     for (const auto& path : files.Value().allStages2)
@@ -52,7 +50,7 @@ void StageCatalog::LoadEntry(Entry& entry) {
         engine::LogError("level skipped: {}", stage.Error());
         return;
     }
-    const auto issues = CheckStageInvariants(stage.Value(), entry.file.string(), _items);
+    const auto issues = CheckStageInvariants(stage.Value(), entry.file.string());
     if (!issues.empty()) {
         engine::LogError("level skipped: {}", issues.front().ToString());
         return;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "board/records/ItemDataSO.h"
 #include "board/records/RecordResult.h"
 #include "board/records/StageContainerSO.h"
 #include "board/records/StageDataSO.h"
@@ -15,8 +14,8 @@
 class StageCatalog {
   public:
     // Reads the container asset (the list of level files); the levels themselves come later.
-    static RecordResult<StageCatalog> Load(const std::filesystem::path& containerFile,
-                                           const ItemDataSO* items = nullptr);
+    // A kind without a picture does not break a level: its skewers are drawn without one.
+    static RecordResult<StageCatalog> Load(const std::filesystem::path& containerFile);
     // Levels already in memory (tests and tools).
     static StageCatalog FromStages(std::vector<StageDataSO> allStages,
                                    std::vector<StageDataSO> allStages2);
@@ -40,5 +39,4 @@ class StageCatalog {
 
     std::vector<Entry> _allStages;
     std::vector<Entry> _allStages2;
-    const ItemDataSO* _items = nullptr;
 };

@@ -37,7 +37,7 @@ const ItemDataSO* GameplayItems() {
 
 StageCatalog* GameplayLevels() {
     static std::optional<StageCatalog> catalog = []() -> std::optional<StageCatalog> {
-        auto loaded = StageCatalog::Load(AssetPath("data/StageContainerSO.json"), GameplayItems());
+        auto loaded = StageCatalog::Load(AssetPath("data/StageContainerSO.json"));
         if (loaded) return std::move(loaded).Value();
         LogError("{}", loaded.Error());
         return std::nullopt;

@@ -38,8 +38,8 @@ Template Dish() {
     };
 }
 
-Template TrayOf(int slots) {
-    return [slots](Transform* parent) {
+Template TrayOf(int slots, const ItemDataSO* items) {
+    return [slots, items](Transform* parent) {
         GameObject* root = Engine::Current().CreateObject("Tray", parent);
         auto* tray = root->AddComponent<TrayController>();
         TrayController::Parts parts;
@@ -63,6 +63,7 @@ Template TrayOf(int slots) {
         col->SetOffset({0, 0.35f});
         parts.col = col;
         parts.skewerTemplate = Skewer();
+        parts.itemDataSo = items;
         parts.dishPoint = Child("DishPoint", root, {0, StageTest::kDishY, 0});
         parts.dishTemplate = Dish();
         tray->SetParts(std::move(parts));
@@ -103,9 +104,9 @@ StageTest::StageTest() {
             Layers::GetMask({"Tray"}), Layers::GetMask({"Skewer"}));
         StageManager::Parts parts;
         parts.stageContainerSo = &_catalog;
-        parts.trayTriple = TrayOf(3);
-        parts.traySingle = TrayOf(1);
-        parts.trayDouble = TrayOf(2);
+        parts.trayTriple = TrayOf(3, &_items);
+        parts.traySingle = TrayOf(1, &_items);
+        parts.trayDouble = TrayOf(2, &_items);
         parts.dishMerge = MergeDish();
         parts.mergePoint = _mergePoint;
         parts.sceneMode = _sceneMode;

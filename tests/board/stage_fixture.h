@@ -13,6 +13,7 @@
 #include "board/StageCatalog.h"
 #include "board/StageManager.h"
 #include "board/TrayController.h"
+#include "board/records/ItemDataSO.h"
 #include "board/records/StageDataSO.h"
 #include "core/EventManager.h"
 #include "core/GameSignal.h"
@@ -106,6 +107,8 @@ class StageTest : public testing::Test {
     StageCatalog _catalog;
     engine::Vec3 _mergePoint{0, 4.55f, 0};
     Configs::SceneMode _sceneMode = Configs::SceneMode::GAME;
+    // Pictures for kinds 0 and 1 only.
+    ItemDataSO _items{{{0, "sprites/skewers/kind_00.svg"}, {1, "sprites/skewers/kind_01.svg"}}};
     HalvaneSDK::MemoryEventSink* _analytics = nullptr;
     HalvaneSDK::MemoryEventSink* _attribution = nullptr;
 };
