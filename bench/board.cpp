@@ -78,7 +78,7 @@ void BoardDragFrame(benchmark::State& state) {
     engine.GetOrAddSystem<RenderSystem>();
     StageCatalog levels = StageCatalog::FromStages({TwelveTrays()}, {TwelveTrays()});
     engine.RegisterScene(2, "gameplay",
-                         [&](Scene& scene) { scenes::BuildGameplayScene(scene, &levels); });
+                         [&](Scene& scene) { scenes::BuildGameplaySceneFor(scene, &levels); });
     engine.LoadScene(2);
     for (int i = 0; i < 90; ++i) engine.Step(kFrame);
 

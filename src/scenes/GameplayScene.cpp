@@ -49,7 +49,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildGameplayScene(scene, GameplayLevels());
 }
 
-void BuildGameplayScene(Scene& scene, StageCatalog* levels) {
+void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->GetTransform().SetPosition(CAMERA_POSITION);
     auto* camera = cameraObject->AddComponent<Camera>();

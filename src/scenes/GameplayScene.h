@@ -11,7 +11,7 @@ namespace scenes {
 // the shipped level lists.
 void BuildGameplayScene(engine::Scene& scene);
 // The same scene playing other levels (benchmarks and tools).
-void BuildGameplayScene(engine::Scene& scene, StageCatalog* levels);
+void BuildGameplaySceneFor(engine::Scene& scene, StageCatalog* levels);
 
 // The shared read-only assets: the picture table and the level lists, loaded on first use.
 const ItemDataSO* GameplayItems();
