@@ -46,7 +46,7 @@ StageCatalog* GameplayLevels() {
 }
 
 void BuildGameplayScene(Scene& scene) {
-    BuildGameplayScene(scene, GameplayLevels());
+    BuildGameplaySceneFor(scene, GameplayLevels());
 }
 
 void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
