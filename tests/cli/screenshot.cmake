@@ -17,3 +17,13 @@ foreach(scene sprites widgets)
                        FIXTURES_SETUP screenshot_${scene})
   set_tests_properties(cli_screenshot_${scene}_check PROPERTIES FIXTURES_REQUIRED screenshot_${scene})
 endforeach()
+
+# The same scene in a real window on a virtual display, clicked through the X server.
+find_program(XVFB_RUN xvfb-run)
+find_program(XDOTOOL xdotool)
+if(XVFB_RUN AND XDOTOOL)
+  add_test(NAME cli_window_click
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                   sh ${CMAKE_CURRENT_LIST_DIR}/window_click.sh $<TARGET_FILE:embertrays>)
+  set_tests_properties(cli_window_click PROPERTIES TIMEOUT 60)
+endif()

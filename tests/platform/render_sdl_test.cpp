@@ -185,6 +185,7 @@ TEST_F(SdlRendererTest, ARenderTargetIsDrawnIntoReadAndDrawnAgain) {
     ASSERT_NE(target, 0u);
     renderer->SetRenderTarget(target);
     EXPECT_EQ(renderer->RenderTarget(), target);
+    EXPECT_EQ(renderer->OutputSize(), (PixelSize{64, 48})) << "the window's, not the target's";
     renderer->Clear(Color::Hex(0x3D8BFD));
     const PixelBuffer inside = renderer->ReadPixels();
     EXPECT_EQ(inside.width, 8);

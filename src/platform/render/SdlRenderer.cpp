@@ -117,11 +117,10 @@ void SdlRenderer::SetVSync(bool vsync) {
 }
 
 PixelSize SdlRenderer::OutputSize() const {
+    // Some SDL renderers answer with the target's size while one is bound.
+    if (_target) return _windowSize;
     PixelSize size;
-    SDL_Texture* current = SDL_GetRenderTarget(_renderer);
-    SDL_SetRenderTarget(_renderer, nullptr);
     SDL_GetRendererOutputSize(_renderer, &size.width, &size.height);
-    if (current) SDL_SetRenderTarget(_renderer, current);
     return size;
 }
 
@@ -436,6 +435,7 @@ TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
 }
 
 void SdlRenderer::SetRenderTarget(TextureId target) {
+    if (!_target) _windowSize = OutputSize();
     SDL_Texture* texture = target ? Find(target) : nullptr;
     if (SDL_SetRenderTarget(_renderer, texture) != 0) {
         LogWarning("cannot draw into texture {}: {}", target, SDL_GetError());

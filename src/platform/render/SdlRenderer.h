@@ -74,6 +74,7 @@ class SdlRenderer final : public Renderer {
     std::unordered_map<TextureId, Texture> _textures;
     TextureId _next = 1;
     TextureId _target = 0;
+    PixelSize _windowSize{};  // while a target is bound
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _pending;
