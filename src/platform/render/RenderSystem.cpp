@@ -185,7 +185,6 @@ void RenderSystem::RenderCamera(Camera& camera) {
 }
 
 void RenderSystem::OnRender() {
-    if (!_drawingEnabled) return;
     CollectSprites();
     _cameraOrder = _cameras;
     InsertionSort(_cameraOrder, [](Camera* c) { return c->Depth(); });

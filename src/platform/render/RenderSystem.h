@@ -34,10 +34,6 @@ class RenderSystem final : public EngineSystem {
     void SetRenderer(std::unique_ptr<Renderer> renderer);
     TextureCache& Textures() { return *_textures; }
 
-    // A minimised window draws nothing.
-    bool DrawingEnabled() const { return _drawingEnabled; }
-    void SetDrawingEnabled(bool enabled) { _drawingEnabled = enabled; }
-
     void AddOverlay(OverlayDrawer& overlay);
     void RemoveOverlay(OverlayDrawer& overlay);
 
@@ -80,7 +76,6 @@ class RenderSystem final : public EngineSystem {
     std::vector<Camera*> _cameras;
     std::vector<Camera*> _cameraOrder;
     std::vector<DrawItem> _drawList;
-    bool _drawingEnabled = true;
 };
 
 }  // namespace engine
