@@ -55,10 +55,11 @@ void DragItemController::Update() {
 
 void DragItemController::HandlePointer() {
     if (_isDrag) {
-        if (Input::GetPointerUp())
-            OnUp();
-        else if (Input::GetPointer())
+        // A release missed while the stage was held (a popup, a pause) still lets go.
+        if (Input::GetPointer() && !Input::GetPointerUp())
             OnDrag();
+        else
+            OnUp();
         return;
     }
     if (Input::GetPointerDown())

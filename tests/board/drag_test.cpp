@@ -98,6 +98,23 @@ TEST_F(DragTest, BlockTouchDropsTheDragAndIgnoresNewTouches) {
     Drag().SetBlockTouch(false);
 }
 
+TEST_F(DragTest, ReleaseMissedWhileTheStageWasHeldLetsGoWhenPlayResumes) {
+    DropCount drops;
+    ItemController* item = SlotItem(0, 0);
+    Press(At(item));
+    MoveTo(At(item) + Vec3{0.5f, 0.5f, 0});
+    Stage().SetState(Configs::GameState::PAUSED);
+    Release(At(item));
+    Frames(5);
+    EXPECT_TRUE(Drag().IsDrag());
+    Stage().SetState(Configs::GameState::PLAYING);
+    Frames(1);
+    EXPECT_FALSE(Drag().IsDrag());
+    EXPECT_EQ(drops.count, 1);
+    Seconds(0.3f);
+    EXPECT_NEAR(item->GetTransform().LocalPosition().x, 0, 1e-4f);
+}
+
 TEST_F(DragTest, IdleHintFiresOnceAfterFiveSecondsAndAPickUpRestartsIt) {
     // SetUp already waited a second.
     Seconds(3.9f);
