@@ -44,6 +44,8 @@ constexpr int QUIET_FRAMES = 3;
 // Settled frames after the plan ran out before the level counts as lost.
 constexpr int NO_WIN_FRAMES = 180;
 constexpr int LEVEL_FRAME_LIMIT = 60 * 60 * 20;
+// Frames to wait for a stage to come up (the game shows the next one a second after a win).
+constexpr int STAGE_WAIT_FRAMES = 60 * 10;
 constexpr Vec3 LIFT{0, 0.5f, 0};
 constexpr Vec3 LID_TAP{0, 0.3f, 0};
 constexpr float CLEARANCE = 0.6f;
@@ -151,6 +153,7 @@ void AutoplayController::OnSpawnStage() {
         return;
     }
     _levelFrames = 0;
+    _waitFrames = 0;
     _quietFrames = 0;
     _phase = Phase::Settle;
     Plan();
@@ -211,7 +214,14 @@ void AutoplayController::NextLevel() {
 // ---- Moves
 
 void AutoplayController::Update() {
-    if (_phase == Phase::WaitStage || _phase == Phase::Outcome) return;
+    const bool waiting = _phase == Phase::WaitStage || _phase == Phase::Outcome;
+    if (waiting && ++_waitFrames > STAGE_WAIT_FRAMES) {
+        LogError("no level to play came up");
+        ++g_lost;
+        Engine::Current().Quit();
+        return;
+    }
+    if (waiting) return;
     if (++_levelFrames > LEVEL_FRAME_LIMIT) {
         LogError("level {}: out of time for the bot", _level);
         Finish(false);

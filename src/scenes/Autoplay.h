@@ -76,6 +76,7 @@ class AutoplayController : public engine::Component {
     int _holdFrames = 0;
     int _quietFrames = 0;
     int _levelFrames = 0;
+    int _waitFrames = 0;
     bool _skipReplay = false;
     int _level = 0;
 };
