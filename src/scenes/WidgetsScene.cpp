@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "scenes/WidgetsScene.h"
 
 #include <memory>
@@ -233,11 +235,11 @@ void BuildScrollList(Scene& scene, GameObject* panel) {
         if (day % 2 == 0) row->SetColor(Color::Hex(0xFFF0DA));
         AddImage(scene, "Icon", &row->GetGameObject(), day % 3 == 0 ? "icons/heart" : "icons/coin",
                  {0, 0.5f}, {62, 0}, {64, 64});
-        Text* label = AddText(scene, "Day", &row->GetGameObject(), "Day " + std::to_string(day), 40,
+        Text* label = AddText(scene, "Day", &row->GetGameObject(), fmt::format("Day {}", day), 40,
                               kBrown, {0, 0.5f}, {300, 0}, {360, 80});
         label->SetAlignment(TextAnchor::MiddleLeft);
         Text* reward =
-            AddText(scene, "Reward", &row->GetGameObject(), "+" + std::to_string(day * 25), 40,
+            AddText(scene, "Reward", &row->GetGameObject(), fmt::format("+{}", day * 25), 40,
                     Color::Hex(0x2E7D32), {1, 0.5f}, {-110, 0}, {180, 80});
         reward->SetAlignment(TextAnchor::MiddleRight);
     }
