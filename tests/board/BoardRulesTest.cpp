@@ -4,6 +4,7 @@
 
 #include "BoardFixtures.h"
 #include "board/rules/BoardRules.h"
+#include "board/rules/StageSolver.h"
 
 using namespace fixtures;
 
@@ -147,8 +148,31 @@ TEST(BoardRules, ReleaseOverNoTrayIsOfferedOnlyWhileAnEmptyTrayWaits) {
 
 TEST(BoardRules, LowerBoundCountsSkewersThatMustLeaveAndLiftsStillOwed) {
     Board b({Triple({"ab.", "ccc"}), Triple({"ab.", "..."}), Triple({"ab.", "..."})});
-    EXPECT_EQ(b.rules.LowerBound(b.state), 4);  // a or b leaves each tray; c c c needs a lift
+    // One merge of a and one of b: only one of the three a's and one of the three b's can
+    // stay where they are, and c c c needs a lift.
+    EXPECT_EQ(b.rules.LowerBound(b.state), 5);
     ASSERT_TRUE(b.Move('a', 0, 1));
     ASSERT_TRUE(b.Move('b', 0, 2));
     EXPECT_EQ(b.rules.LowerBound(b.state), 3);
+}
+
+TEST(BoardRules, LowerBoundStaysAtOrUnderTheShortestPlan) {
+    struct Case {
+        const char* name;
+        std::vector<TrayData> trays;
+        int bound;
+        int shortest;
+    };
+    const Case cases[] = {
+        // Only one a can stay put: two must move.
+        {"three singles", {Triple({"a.."}), Triple({"a.."}), Triple({"a.."})}, 2, 2},
+        {"two merges in two rows", {Triple({"aab", "bb."}), Triple({"a.."})}, 2, 3},
+        {"buffer detour", {Triple({"ab.", "..."}), Triple({"aab"}), Double({"b."})}, 3, 3},
+        {"row of three behind", {Triple({"a..", "bbb"}), Triple({"aa."})}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        const Board b(c.trays);
+        EXPECT_EQ(b.rules.LowerBound(b.state), c.bound) << c.name;
+        EXPECT_EQ(StageSolver::Solve(b.layout).Plan.size(), size_t(c.shortest)) << c.name;
+    }
 }

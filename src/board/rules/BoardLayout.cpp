@@ -25,6 +25,34 @@ bool BoardLayout::IsFullOfOneKind(const int8_t* kinds, int count, bool canMerge)
     return true;
 }
 
+int BoardLayout::RowSaving(const int8_t* kinds, int count, bool canMerge, int kind) {
+    if (!canMerge) return 0;
+    const int same = static_cast<int>(std::count(kinds, kinds + count, kind));
+    return std::min(same, 2);
+}
+
+void BoardLayout::CountKinds(Tray& tray) const {
+    const int kinds = KindCount();
+    const int rows = static_cast<int>(tray.Rows.size());
+    tray.SuffixKind.assign(size_t(rows + 1) * kinds, 0);
+    tray.SuffixSaveOne.assign(tray.SuffixKind.size(), 0);
+    tray.SuffixSaveTwo.assign(tray.SuffixKind.size(), 0);
+    for (int r = rows - 1; r >= 0; --r) {
+        const auto& row = tray.Rows[r];
+        for (int k = 0; k < kinds; ++k) {
+            const size_t at = size_t(r) * kinds + k;
+            const size_t after = at + kinds;
+            const int saving = RowSaving(row.data(), tray.Slots, tray.CanMerge(), k);
+            tray.SuffixKind[at] = static_cast<uint8_t>(tray.SuffixKind[after] +
+                                                       std::count(row.begin(), row.end(), k));
+            tray.SuffixSaveOne[at] =
+                static_cast<uint8_t>(tray.SuffixSaveOne[after] + (saving == 1));
+            tray.SuffixSaveTwo[at] =
+                static_cast<uint8_t>(tray.SuffixSaveTwo[after] + (saving == 2));
+        }
+    }
+}
+
 int BoardLayout::DenseKind(int id) {
     auto it = std::find(_kindIds.begin(), _kindIds.end(), id);
     if (it != _kindIds.end()) return static_cast<int>(it - _kindIds.begin());
@@ -96,5 +124,6 @@ RecordResult<BoardLayout> BoardLayout::FromStage(const StageDataConfig& config) 
             return Result::Fail(fmt::format("more than {} kinds", MAX_KINDS));
     }
     if (suffixKeys.size() >= (1u << 20)) return Result::Fail("too many distinct tray rows");
+    for (auto& tray : layout._trays) layout.CountKinds(tray);
     return Result::Ok(std::move(layout));
 }

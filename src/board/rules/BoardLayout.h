@@ -24,6 +24,12 @@ class BoardLayout {
         std::vector<int> SuffixSkewers;  // skewers in rows from r on (index r, one past the end)
         std::vector<int> SuffixCost;     // fewest moves the rows from r on need (heuristic)
         std::vector<int> SuffixFull;     // rows from r on that arrive as three of one kind
+        // Per kind, rows from r on, at r * KindCount + kind: skewers of the kind, and rows where
+        // one or two of them could stay put for a merge (a row of three saves two: it still
+        // needs a lift). Only merging trays have such rows.
+        std::vector<uint8_t> SuffixKind;
+        std::vector<uint8_t> SuffixSaveOne;
+        std::vector<uint8_t> SuffixSaveTwo;
 
         bool CanMerge() const { return Slots >= 3; }
     };
@@ -45,10 +51,14 @@ class BoardLayout {
     static int RowCost(const int8_t* kinds, int count, bool canMerge);
     // A row of three equal skewers on a merging tray: it still needs one lift to merge.
     static bool IsFullOfOneKind(const int8_t* kinds, int count, bool canMerge);
+    // Skewers of `kind` in a row that can take part in a merge there without moving, less the
+    // lift a row of three still needs.
+    static int RowSaving(const int8_t* kinds, int count, bool canMerge, int kind);
 
   private:
     void AddTray(int sourceIndex, const TrayData& data, std::vector<std::vector<int>>& suffixKeys);
     int DenseKind(int id);
+    void CountKinds(Tray& tray) const;
 
     std::vector<Tray> _trays;
     std::vector<int> _kindIds;

@@ -113,24 +113,83 @@ int BoardRules::Remaining(const BoardState& state) const {
     return remaining;
 }
 
-int BoardRules::LowerBound(const BoardState& state) const {
-    int moves = 0;
-    int lids = 0;
-    int skewers = 0;
-    for (int t = 0; t < state.TrayCount(); ++t) {
-        const auto& tray = _layout.Trays()[t];
-        const int next = state.Row(t) + 1;
-        int8_t slots[3];
-        for (int i = 0; i < 3; ++i) slots[i] = static_cast<int8_t>(state.Slot(t, i));
-        moves += BoardLayout::RowCost(slots, tray.Slots, tray.CanMerge()) + tray.SuffixCost[next];
-        moves += (BoardLayout::IsFullOfOneKind(slots, tray.Slots, tray.CanMerge()) ? 1 : 0) +
-                 tray.SuffixFull[next];
-        const int held = state.Filled(t) + tray.SuffixSkewers[next];
-        skewers += held;
-        if (state.IsAds(t) && held > 0) ++lids;
+BoardRules::BoundParts& BoardRules::BoundParts::operator+=(const BoundParts& o) {
+    Moves += o.Moves;
+    Skewers += o.Skewers;
+    Saving += o.Saving;
+    Lids += o.Lids;
+    Kinds = std::max(Kinds, o.Kinds);
+    for (int k = 0; k < Kinds; ++k) {
+        Kind[k] = static_cast<int16_t>(Kind[k] + o.Kind[k]);
+        SaveOne[k] = static_cast<int16_t>(SaveOne[k] + o.SaveOne[k]);
+        SaveTwo[k] = static_cast<int16_t>(SaveTwo[k] + o.SaveTwo[k]);
     }
-    // Each move takes one skewer off a row it cannot merge with, and three of a kind that
-    // arrive together still need a lift; every merge needs a drop; closed lids over skewers a
-    // tap each.
-    return lids + std::max(moves, skewers / 3);
+    return *this;
+}
+
+BoardRules::BoundParts& BoardRules::BoundParts::operator-=(const BoundParts& o) {
+    Moves -= o.Moves;
+    Skewers -= o.Skewers;
+    Saving -= o.Saving;
+    Lids -= o.Lids;
+    Kinds = std::max(Kinds, o.Kinds);
+    for (int k = 0; k < Kinds; ++k) {
+        Kind[k] = static_cast<int16_t>(Kind[k] - o.Kind[k]);
+        SaveOne[k] = static_cast<int16_t>(SaveOne[k] - o.SaveOne[k]);
+        SaveTwo[k] = static_cast<int16_t>(SaveTwo[k] - o.SaveTwo[k]);
+    }
+    return *this;
+}
+
+int BoardRules::BoundParts::Bound() const {
+    // Every skewer moves at least once unless it merges in the row it sits in, and a merge
+    // whose three never move still needs a lift. A row hosts one merge, so at most one kind
+    // stays in it, and a kind stays in no more rows than merges it has left.
+    int kindSaving = 0;
+    for (int k = 0; k < Kinds; ++k) {
+        const int merges = Kind[k] / 3;
+        const int twos = std::min<int>(SaveTwo[k], merges);
+        kindSaving += 2 * twos + std::min<int>(SaveOne[k], merges - twos);
+    }
+    const int moves = Skewers - std::min(Saving, kindSaving);
+    // Every merge needs a drop; closed lids over skewers a tap each.
+    return Lids + std::max(moves, Skewers / 3);
+}
+
+BoardRules::BoundParts BoardRules::TrayBound(const BoardState& state, int t) const {
+    const auto& tray = _layout.Trays()[t];
+    const int next = state.Row(t) + 1;
+    const int kinds = _layout.KindCount();
+    int8_t slots[3];
+    for (int i = 0; i < 3; ++i) slots[i] = static_cast<int8_t>(state.Slot(t, i));
+    BoundParts parts;
+    parts.Kinds = kinds;
+    const size_t at = size_t(next) * kinds;
+    for (int k = 0; k < kinds; ++k) {
+        parts.Kind[k] = tray.SuffixKind[at + k];
+        parts.SaveOne[k] = tray.SuffixSaveOne[at + k];
+        parts.SaveTwo[k] = tray.SuffixSaveTwo[at + k];
+    }
+    const int filled = state.Filled(t);
+    for (int i = 0; i < filled; ++i) {
+        const int kind = slots[i];
+        ++parts.Kind[kind];
+        if (i > 0 && slots[i - 1] == kind) continue;
+        const int saving = BoardLayout::RowSaving(slots, tray.Slots, tray.CanMerge(), kind);
+        parts.SaveOne[kind] = static_cast<int16_t>(parts.SaveOne[kind] + (saving == 1));
+        parts.SaveTwo[kind] = static_cast<int16_t>(parts.SaveTwo[kind] + (saving == 2));
+    }
+    parts.Moves = BoardLayout::RowCost(slots, tray.Slots, tray.CanMerge()) + tray.SuffixCost[next] +
+                  (BoardLayout::IsFullOfOneKind(slots, tray.Slots, tray.CanMerge()) ? 1 : 0) +
+                  tray.SuffixFull[next];
+    parts.Skewers = filled + tray.SuffixSkewers[next];
+    parts.Saving = parts.Skewers - parts.Moves;
+    parts.Lids = state.IsAds(t) && parts.Skewers > 0 ? 1 : 0;
+    return parts;
+}
+
+int BoardRules::LowerBound(const BoardState& state) const {
+    BoundParts sum;
+    for (int t = 0; t < state.TrayCount(); ++t) sum += TrayBound(state, t);
+    return sum.Bound();
 }

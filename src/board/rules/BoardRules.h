@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/rules/BoardAction.h"
@@ -25,6 +26,25 @@ class BoardRules {
     bool IsWon(const BoardState& state) const { return Remaining(state) == 0; }
     // A lower bound on the actions still needed; never more than the true number.
     int LowerBound(const BoardState& state) const;
+
+    // LowerBound is a sum over trays; a search that changes few trays per action keeps the
+    // parts of the trays it did not touch.
+    struct BoundParts {
+        int Moves = 0;
+        int Skewers = 0;
+        int Saving = 0;  // skewers that may merge without moving, less lifts, best kind a row
+        int Lids = 0;
+        int Kinds = 0;  // kinds in use in the arrays below
+        // Plain arrays: the search adds these up for every successor, debug builds included.
+        int16_t Kind[BoardLayout::MAX_KINDS]{};     // skewers of each kind
+        int16_t SaveOne[BoardLayout::MAX_KINDS]{};  // rows where one skewer of the kind may stay
+        int16_t SaveTwo[BoardLayout::MAX_KINDS]{};  // rows where two may stay, or three to lift
+
+        BoundParts& operator+=(const BoundParts& o);
+        BoundParts& operator-=(const BoundParts& o);
+        int Bound() const;
+    };
+    BoundParts TrayBound(const BoardState& state, int t) const;
 
     bool CanTake(const BoardState& state, int t) const;
     bool CanGive(const BoardState& state, int t) const;

@@ -24,6 +24,13 @@ BoardState BoardState::Initial(const BoardLayout& layout) {
     return state;
 }
 
+BoardState BoardState::FromPacked(const uint32_t* words, int count) {
+    BoardState state;
+    state._count = count;
+    std::copy_n(words, count, state._trays.begin());
+    return state;
+}
+
 int BoardState::Filled(int t) const {
     int filled = 0;
     while (filled < 3 && Slot(t, filled) >= 0) ++filled;

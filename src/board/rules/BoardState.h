@@ -11,9 +11,11 @@
 class BoardState {
   public:
     static BoardState Initial(const BoardLayout& layout);
+    // A state from the tray words `Packed` returned.
+    static BoardState FromPacked(const uint32_t* words, int count);
 
     int TrayCount() const { return _count; }
-    int Row(int t) const { return static_cast<int>(_trays[t] & ROW_MASK) - 1; }
+    int Row(int t) const { return RowOf(_trays[t]); }
     bool IsLocked(int t) const { return (_trays[t] & LOCK_BIT) != 0; }
     bool IsAds(int t) const { return (_trays[t] & ADS_BIT) != 0; }
     // Kind in the i-th occupied position, or -1; occupied positions come first.
@@ -34,10 +36,11 @@ class BoardState {
 
     // Packed tray word: row, flags and slots; equal words mean equal trays.
     uint32_t Packed(int t) const { return _trays[t]; }
+    static constexpr uint32_t ROW_MASK = 0x3F;
+    static int RowOf(uint32_t packed) { return static_cast<int>(packed & ROW_MASK) - 1; }
     bool operator==(const BoardState& o) const { return _count == o._count && _trays == o._trays; }
 
   private:
-    static constexpr uint32_t ROW_MASK = 0x3F;
     static constexpr uint32_t LOCK_BIT = 1u << 6;
     static constexpr uint32_t ADS_BIT = 1u << 7;
     static constexpr int SLOT_SHIFT = 8;
