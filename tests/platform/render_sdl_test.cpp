@@ -7,6 +7,7 @@
 #include "platform/render/ImageFile.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/resources/Resources.h"
 
 using namespace engine;
 
@@ -204,6 +205,28 @@ TEST_F(SdlRendererTest, ARenderTargetIsDrawnIntoReadAndDrawnAgain) {
 
     renderer->DestroyTexture(target);
     EXPECT_EQ(renderer->TextureSize(target), (PixelSize{}));
+}
+
+TEST_F(SdlRendererTest, APngSpriteIsFoundByNameAndLoadedAtItsOwnSize) {
+    const std::string previous = AssetRoot();
+    const auto root = std::filesystem::temp_directory_path() / "ember_render_assets";
+    std::filesystem::create_directories(root / "sprites" / "photo");
+    PixelBuffer pixels{5, 3, std::vector<uint8_t>(5 * 3 * 4, 200)};
+    ASSERT_TRUE(SavePng(pixels, (root / "sprites" / "photo" / "grey.png").string()));
+    SetAssetRoot(root.string());
+    const Sprite* sprite = Sprite::Find("photo/grey");
+    const Sprite* missing = Sprite::Find("photo/none");
+    SetAssetRoot(previous);
+
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->IsVector());
+    EXPECT_EQ(sprite->Size(), Vec2(5, 3));
+    EXPECT_EQ(Sprite::Find("photo/grey"), sprite) << "loaded once";
+    EXPECT_EQ(missing, nullptr);
+    const TextureId texture = renderer->LoadPng(sprite->Source());
+    EXPECT_EQ(renderer->TextureSize(texture), (PixelSize{5, 3}));
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(renderer->LoadPng(sprite->Source()), 0u);
 }
 
 TEST(ImageFileTest, APngWrittenReadsBackTheSame) {
