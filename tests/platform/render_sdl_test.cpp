@@ -181,6 +181,25 @@ TEST_F(SdlRendererTest, TrianglesCarryColourAndTexture) {
     EXPECT_LT(At(p, 28, 44)[1], 50) << "the texture's upper row below";
 }
 
+TEST_F(SdlRendererTest, RectanglesThatMeetLeaveNoSeamAndThinMiddlesStillShow) {
+    renderer->Clear(Color::Hex(0x000000));
+    const TextureId white = Solid({4, 4}, {255, 255, 255, 255});
+    auto rect = [&](float x0, float x1, float v0, float v1) {
+        const Vertex corners[4] = {{{x0, 0}, Color::White(), {0, v0}},
+                                   {{x1, 0}, Color::White(), {1, v0}},
+                                   {{x1, 10}, Color::White(), {1, v1}},
+                                   {{x0, 10}, Color::White(), {0, v1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        renderer->DrawTriangles(white, corners, indices);
+    };
+    rect(0, 10.5f, 0, 0.5f);
+    rect(10.5f, 20.5f, 0.5f, 0.52f);  // a twelfth of a texel, stretched over ten pixels
+    rect(20.5f, 30, 0.52f, 1);
+    const PixelBuffer p = renderer->ReadPixels();
+    for (int x = 0; x < 30; ++x) ExpectColour(At(p, x, 5), {255, 255, 255, 255});
+    ExpectColour(At(p, 31, 5), {0, 0, 0, 255});
+}
+
 TEST_F(SdlRendererTest, ARenderTargetIsDrawnIntoReadAndDrawnAgain) {
     const TextureId target = renderer->CreateRenderTarget({8, 8});
     ASSERT_NE(target, 0u);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/render/ImageFile.h"
@@ -82,6 +83,8 @@ std::string StretchedTo(std::string_view svg, PixelSize size) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : _renderer(renderer), _surface(surface) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _blitRects = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
@@ -320,28 +323,45 @@ bool SdlRenderer::AsRect(const int quad[6], Rect& screen, Rect& uv) const {
 }
 
 void SdlRenderer::DrawRect(SDL_Texture* texture, Rect screen, Rect uv, SDL_Color color) {
-    const SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    // Edges, not origin and size, are rounded: rectangles that meet (the pieces of a nine-slice)
+    // meet on the same pixel, with no seam between them.
+    auto span = [](float from, float length, int scale) {
+        const float a = std::min(from, from + length) * scale;
+        const float b = std::max(from, from + length) * scale;
+        const int lo = static_cast<int>(std::lround(a));
+        return std::pair{lo, static_cast<int>(std::lround(b)) - lo};
+    };
+    const auto [x, w] = span(screen.x, screen.width, 1);
+    const auto [y, h] = span(screen.y, screen.height, 1);
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect dst{x, y, w, h};
     if (!texture) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(_renderer, &dst);
+        SDL_RenderFillRect(_renderer, &dst);
         return;
     }
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // A stretched middle can be thinner than a texel; it still shows the texel it lies on.
+    auto texels = [&span](float from, float length, int size) {
+        auto [lo, n] = span(from, length, size);
+        if (n > 0) return std::pair{lo, n};
+        return std::pair{std::clamp(static_cast<int>(std::min(from, from + length) * size), 0,
+                                    std::max(0, size - 1)),
+                         1};
+    };
+    const auto [u, uw] = texels(uv.x, uv.width, tw);
+    const auto [v, vh] = texels(uv.y, uv.height, th);
+    const SDL_Rect src{u, v, uw, vh};
     const int flip =
         (uv.width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0 ? SDL_FLIP_VERTICAL : 0);
-    const float u = std::min(uv.x, uv.x + uv.width), v = std::min(uv.y, uv.y + uv.height);
-    const SDL_Rect src{static_cast<int>(std::lround(u * w)), static_cast<int>(std::lround(v * h)),
-                       static_cast<int>(std::lround(std::fabs(uv.width) * w)),
-                       static_cast<int>(std::lround(std::fabs(uv.height) * h))};
-    if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (flip)
-        SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(_renderer, texture, &src, &dst, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
     else
-        SDL_RenderCopyF(_renderer, texture, &src, &dst);
+        SDL_RenderCopy(_renderer, texture, &src, &dst);
 }
 
 void SdlRenderer::FlushTriangles(SDL_Texture* texture) {
@@ -371,8 +391,8 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
     const int count = static_cast<int>(indices.empty() ? vertices.size() : indices.size());
     const int vertexCount = static_cast<int>(vertices.size());
     auto index = [&](int i) { return indices.empty() ? i : indices[i]; };
-    // Straight rectangles are blitted: far faster than filling triangles in software, and the
-    // same picture on a GPU. Other triangles keep their order around them.
+    // In software, straight rectangles are blitted: far faster than filling triangles. Other
+    // triangles keep their order around them.
     _pending.clear();
     int k = 0;
     for (; k + 2 < count; k += 3) {
@@ -383,7 +403,7 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
             inRange = quad[i] >= 0 && quad[i] < vertexCount;
         }
         Rect screen, uv;
-        if (inRange && AsRect(quad, screen, uv)) {
+        if (_blitRects && inRange && AsRect(quad, screen, uv)) {
             FlushTriangles(t);
             DrawRect(t, screen, uv, _vertices[quad[0]].color);
             k += 3;

@@ -75,6 +75,7 @@ class SdlRenderer final : public Renderer {
     TextureId _next = 1;
     TextureId _target = 0;
     PixelSize _windowSize{};  // while a target is bound
+    bool _blitRects = false;  // a software renderer: straight rectangles go as blits
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _pending;
