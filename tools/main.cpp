@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     AddValidateCommand(app, exitCode);
     AddSolveCommand(app, exitCode);
     AddGenerateCommand(app, exitCode);
+    AddRenderCommand(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

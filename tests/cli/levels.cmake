@@ -22,3 +22,17 @@ add_test(NAME levels.solve_unwinnable_message
   COMMAND $<TARGET_FILE:embertrays-levels> solve ${ember_cli_data}/unwinnable_level.json)
 set_tests_properties(levels.solve_unwinnable_message PROPERTIES
   PASS_REGULAR_EXPRESSION "unwinnable_level.json: unwinnable \\([0-9]+ states searched\\)")
+
+# The first level drawn through the software renderer with no display: a PNG of the window's
+# size showing real art.
+set(ember_level_png ${CMAKE_CURRENT_BINARY_DIR}/level_intro_01.png)
+add_test(NAME levels.render_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${ember_level_png})
+add_test(NAME levels.render_write
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy
+          $<TARGET_FILE:embertrays-levels> render
+          ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_01.json ${ember_level_png})
+add_test(NAME levels.render_check COMMAND $<TARGET_FILE:screenshot_check> ${ember_level_png} 540 960)
+set_tests_properties(levels.render_clean PROPERTIES FIXTURES_SETUP level_render_clean)
+set_tests_properties(levels.render_write PROPERTIES
+  FIXTURES_REQUIRED level_render_clean FIXTURES_SETUP level_render)
+set_tests_properties(levels.render_check PROPERTIES FIXTURES_REQUIRED level_render)

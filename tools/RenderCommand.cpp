@@ -1,0 +1,88 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "Commands.h"
+#include "board/StageCatalog.h"
+#include "board/StageManager.h"
+#include "board/records/StageDataSO.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/KeyValueStore.h"
+#include "scenes/GameplayScene.h"
+
+namespace {
+
+struct RenderArgs {
+    std::string Level;
+    std::string Out;
+};
+
+constexpr float FRAME = 1.f / 60;
+// Long enough for the trays to finish coming in.
+constexpr int FRAMES = 90;
+
+// A level the board refuses (a broken file) leaves an empty board, which is no picture of it.
+bool SpawnedEveryTray(const StageDataSO& stage) {
+    const auto& trays = stage.Config.TrayData;
+    const auto spawned = static_cast<size_t>(
+        std::count_if(trays.begin(), trays.end(), [](const TrayData& t) { return !t.Disable; }));
+    const StageManager* manager = StageManager::Instance();
+    return manager && manager->Trays().size() == spawned && spawned > 0;
+}
+
+// The level in the real gameplay scene, as the game draws it, through the software renderer.
+int Render(const RenderArgs& args) {
+    auto stage = StageDataSO::Load(args.Level);
+    if (!stage) {
+        std::fprintf(stderr, "%s\n", stage.Error().c_str());
+        return 1;
+    }
+    engine::SetAssetRoot(EMBER_ASSET_DIR);
+    engine::SetStore(nullptr);
+    StageCatalog levels = StageCatalog::FromStages({stage.Value()}, {stage.Value()});
+    int code = 1;
+    {
+        engine::Engine engine;
+        engine.GetOrAddSystem<engine::Input>();
+        engine.GetOrAddSystem<engine::Physics2D>();
+        auto& render = engine.GetOrAddSystem<engine::RenderSystem>();
+        auto renderer = engine::SdlRenderer::Software(engine::RenderSystem::DEFAULT_SIZE);
+        if (!renderer) return 1;
+        engine::SdlRenderer& software = *renderer;
+        render.SetRenderer(std::move(renderer));
+        engine.RegisterScene(1, "gameplay", [&levels](engine::Scene& scene) {
+            scenes::BuildGameplaySceneFor(scene, &levels);
+        });
+        engine.LoadScene(1);
+        for (int frame = 0; frame < FRAMES; ++frame) engine.Step(FRAME);
+        if (!SpawnedEveryTray(stage.Value())) {
+            std::fprintf(stderr, "%s: the board did not set out the level's trays\n",
+                         args.Level.c_str());
+        } else if (engine::SavePng(software.ReadPixels(), args.Out)) {
+            std::printf("%s: wrote %s\n", args.Level.c_str(), args.Out.c_str());
+            code = 0;
+        }
+        render.SetRenderer(std::make_unique<engine::NullRenderer>());
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace
+
+void AddRenderCommand(CLI::App& app, int& exitCode) {
+    auto* cmd = app.add_subcommand("render", "draw a level's starting board to a PNG");
+    auto args = std::make_shared<RenderArgs>();
+    cmd->add_option("file", args->Level, "level file")->required()->check(CLI::ExistingFile);
+    cmd->add_option("out", args->Out, "PNG to write")->required();
+    cmd->callback([args, &exitCode] { exitCode = Render(*args); });
+}
