@@ -63,6 +63,30 @@ TEST_F(SdlRendererTest, QuadsAreFilledTintedAndBlended) {
     ExpectColour(At(p, 40, 20), {0, 0, 0, 255});
 }
 
+TEST_F(SdlRendererTest, AColourThatHoldsLooksTheSameFromItsTintedCopy) {
+    // Drawn in one colour frame after frame, the texture is drawn from a copy with the colour
+    // multiplied in: the picture must not change when that happens, in any channel.
+    const TextureId texture = Solid({4, 4}, {200, 100, 50, 255});
+    Quad q;
+    q.texture = texture;
+    q.center = {8, 8};
+    q.size = {16, 16};
+    q.tint = Color{0.5f, 1, 0.2f, 0.8f};
+    std::vector<Rgba> seen;
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->Clear(Color::Hex(0x204060));
+        renderer->DrawQuad(q);
+        seen.push_back(At(renderer->ReadPixels(), 8, 8));
+        renderer->Present();
+    }
+    // 0.8 × (200 × 0.5, 100, 50 × 0.2) over 0.2 × (0x20, 0x40, 0x60).
+    ExpectColour(seen[0], {86, 93, 27, 255}, 3);
+    ExpectColour(seen[1], seen[0], 3);
+    ExpectColour(seen[2], seen[0], 3);
+    renderer->DestroyTexture(texture);
+    renderer->Present();
+}
+
 TEST_F(SdlRendererTest, AQuadTurnsAboutItsPivotAndFlips) {
     renderer->Clear(Color::Hex(0x000000));
     // A 20 × 4 bar from (10, 10) turned 90° clockwise about its left end hangs down from there.

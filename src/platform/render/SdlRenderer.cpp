@@ -85,6 +85,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     _blitRects = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (_blitRects) _tints = std::make_unique<SdlTintCopies>(_renderer);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
@@ -110,7 +111,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Software(PixelSize size) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
+    _tints.reset();
+    for (auto& [id, entry] : _textures) {
+        SDL_DestroyTexture(entry.texture);
+        SDL_FreeSurface(entry.pixels);
+    }
     SDL_DestroyRenderer(_renderer);
     SDL_FreeSurface(_surface);
 }
@@ -135,17 +140,19 @@ void SdlRenderer::Clear(Color color) {
 
 void SdlRenderer::Present() {
     SDL_RenderPresent(_renderer);
+    if (_tints && ++_frame % 60 == 0) _tints->Evict(_frame);
 }
 
-TextureId SdlRenderer::Adopt(SDL_Texture* texture, bool opaque) {
+TextureId SdlRenderer::Adopt(SDL_Texture* texture, bool opaque, SDL_Surface* pixels) {
     if (!texture) {
         LogWarning("cannot create a texture: {}", SDL_GetError());
+        SDL_FreeSurface(pixels);
         return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const TextureId id = _next++;
-    _textures[id] = {texture, opaque, true};
+    _textures[id] = {texture, opaque, true, pixels};
     return id;
 }
 
@@ -217,14 +224,17 @@ TextureId SdlRenderer::CreateTexture(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
                                              converted->w, converted->h);
     if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
-    return Adopt(texture, IsOpaque(*converted));
+    const bool opaque = IsOpaque(*converted);
+    return Adopt(texture, opaque, _tints ? converted.release() : nullptr);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
     auto it = _textures.find(texture);
     if (it == _textures.end()) return;
     if (texture == _target) SetRenderTarget(0);
+    if (_tints) _tints->Forget(texture);
     SDL_DestroyTexture(it->second.texture);
+    SDL_FreeSurface(it->second.pixels);
     _textures.erase(it);
 }
 
@@ -240,7 +250,8 @@ void SdlRenderer::DrawQuad(const Quad& quad) {
     if (!quad.texture) return FillQuad(quad);
     SDL_Texture* texture = Use(quad.texture, quad.tint.a < 1);
     if (!texture) return;
-    const SDL_Color tint = ToSdl(quad.tint);
+    SDL_Color tint = ToSdl(quad.tint);
+    if (SDL_Texture* copy = Tinted(quad.texture, tint)) texture = copy;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_Rect source{static_cast<int>(quad.source.x), static_cast<int>(quad.source.y),
@@ -322,7 +333,27 @@ bool SdlRenderer::AsRect(const int quad[6], Rect& screen, Rect& uv) const {
     return true;
 }
 
-void SdlRenderer::DrawRect(SDL_Texture* texture, Rect screen, Rect uv, SDL_Color color) {
+SDL_Texture* SdlRenderer::Tinted(TextureId texture, SDL_Color& color) {
+    const uint32_t rgba =
+        static_cast<uint32_t>(color.r) << 24 | color.g << 16 | color.b << 8 | color.a;
+    if (!_tints || rgba == 0xFFFFFFFF) return nullptr;
+    auto it = _textures.find(texture);
+    if (it == _textures.end() || !it->second.pixels) return nullptr;
+    Texture& t = it->second;
+    // Only a colour held for three frames in a row: a fade would make a copy every frame.
+    if (t.lastTint != rgba || t.lastTintFrame + 1 < _frame)
+        t.tintRun = 0;
+    else if (t.lastTintFrame + 1 == _frame && t.tintRun < 255)
+        ++t.tintRun;
+    t.lastTint = rgba;
+    t.lastTintFrame = _frame;
+    SDL_Texture* copy = t.tintRun >= 2 ? _tints->Get(texture, *t.pixels, rgba, _frame) : nullptr;
+    if (copy) color = {255, 255, 255, 255};
+    return copy;
+}
+
+void SdlRenderer::DrawRect(TextureId id, SDL_Texture* texture, Rect screen, Rect uv,
+                           SDL_Color color) {
     // Edges, not origin and size, are rounded: rectangles that meet (the pieces of a nine-slice)
     // meet on the same pixel, with no seam between them.
     auto span = [](float from, float length, int scale) {
@@ -353,6 +384,7 @@ void SdlRenderer::DrawRect(SDL_Texture* texture, Rect screen, Rect uv, SDL_Color
     const auto [u, uw] = texels(uv.x, uv.width, tw);
     const auto [v, vh] = texels(uv.y, uv.height, th);
     const SDL_Rect src{u, v, uw, vh};
+    if (SDL_Texture* copy = Tinted(id, color)) texture = copy;
     const int flip =
         (uv.width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (uv.height < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -405,7 +437,7 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
         Rect screen, uv;
         if (_blitRects && inRange && AsRect(quad, screen, uv)) {
             FlushTriangles(t);
-            DrawRect(t, screen, uv, _vertices[quad[0]].color);
+            DrawRect(texture, t, screen, uv, _vertices[quad[0]].color);
             k += 3;
             continue;
         }

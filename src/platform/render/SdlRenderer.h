@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlTintCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -54,10 +56,14 @@ class SdlRenderer final : public Renderer {
         SDL_Texture* texture;
         bool opaque;    // every pixel fully covers: drawn without blending unless faded
         bool blending;  // the blend mode set on it now
+        SDL_Surface* pixels = nullptr;   // owned; kept in software for tinted copies
+        uint32_t lastTint = 0xFFFFFFFF;  // RGBA bytes of its last coloured draw, when, and
+        uint64_t lastTintFrame = 0;      // for how many frames before that it held
+        uint8_t tintRun = 0;
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
-    TextureId Adopt(SDL_Texture* texture, bool opaque);
+    TextureId Adopt(SDL_Texture* texture, bool opaque, SDL_Surface* pixels = nullptr);
     SDL_Texture* Find(TextureId texture) const;
     // Binds the texture for a draw whose colour reaches the given alpha.
     SDL_Texture* Use(TextureId texture, bool faded);
@@ -66,7 +72,10 @@ class SdlRenderer final : public Renderer {
     // Whether two triangles (six indices into _vertices) make a straight rectangle with the
     // texture laid straight on it; its screen rect and uv rect (negative sizes mirror) if so.
     bool AsRect(const int quad[6], Rect& screen, Rect& uv) const;
-    void DrawRect(SDL_Texture* texture, Rect screen, Rect uv, SDL_Color color);
+    // In software, a texture drawn in one colour for frames on end is drawn from a copy with
+    // the colour multiplied in (the colour then reads white); nullptr to colour it as usual.
+    SDL_Texture* Tinted(TextureId texture, SDL_Color& color);
+    void DrawRect(TextureId id, SDL_Texture* texture, Rect screen, Rect uv, SDL_Color color);
     void FlushTriangles(SDL_Texture* texture);
 
     SDL_Renderer* _renderer;
@@ -74,8 +83,10 @@ class SdlRenderer final : public Renderer {
     std::unordered_map<TextureId, Texture> _textures;
     TextureId _next = 1;
     TextureId _target = 0;
-    PixelSize _windowSize{};  // while a target is bound
-    bool _blitRects = false;  // a software renderer: straight rectangles go as blits
+    PixelSize _windowSize{};                // while a target is bound
+    bool _blitRects = false;                // a software renderer: straight rectangles go as blits
+    std::unique_ptr<SdlTintCopies> _tints;  // software only
+    uint64_t _frame = 0;                    // frames presented
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _pending;
