@@ -60,8 +60,8 @@ TEST(SynthTest, UnreadableTokensAreSkippedWithAWarning) {
 
 TEST(SynthTest, EveryInstrumentStartsAndEndsInSilence) {
     for (int i = 0; i <= static_cast<int>(Instrument::Blip); ++i) {
-        VoiceSpec spec{static_cast<Instrument>(i), 330.f, 0.2f, 1.f, 0.6f, 7};
-        const std::vector<float> v = RenderVoice(spec, 44100);
+        VoiceSpec tone{static_cast<Instrument>(i), 330.f, 0.2f, 1.f, 0.6f, 7};
+        const std::vector<float> v = RenderVoice(tone, 44100);
         ASSERT_GT(v.size(), 4410u) << i;
         EXPECT_EQ(v.front(), 0.f) << i;
         EXPECT_NEAR(v.back(), 0.f, 1e-4f) << i;

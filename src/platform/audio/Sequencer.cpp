@@ -65,13 +65,13 @@ StereoBuffer Render(const Song& song, int sampleRate, Layout layout) {
         const float angle = (std::clamp(part.pan, -1.f, 1.f) + 1.f) * std::numbers::pi_v<float> / 4;
         const float gainL = part.gain * std::cos(angle), gainR = part.gain * std::sin(angle);
         for (const Note& note : part.notes) {
-            VoiceSpec spec{part.instrument,
+            VoiceSpec tone{part.instrument,
                            MidiToFrequency(note.midi),
                            note.beats * secondsPerBeat,
                            note.velocity,
                            part.glide,
                            seed++};
-            const std::vector<float> voice = RenderVoice(spec, sampleRate);
+            const std::vector<float> voice = RenderVoice(tone, sampleRate);
             const size_t start = static_cast<size_t>(note.beat * secondsPerBeat * sampleRate);
             if (!layout.wrap && start >= layout.frames) continue;
             Add(out.left, voice, start % layout.frames, gainL, layout.wrap);

@@ -46,18 +46,18 @@ float DecayCurve(float x) {
 
 // Rendering context of one voice: sample count and envelope helpers.
 struct Voice {
-    const VoiceSpec& spec;
+    const VoiceSpec& tone;
     int rate;
     std::vector<float> out;
 
     Voice(const VoiceSpec& s, int sampleRate, float tail)
-        : spec(s), rate(sampleRate), out(static_cast<size_t>((s.duration + tail) * sampleRate)) {}
+        : tone(s), rate(sampleRate), out(static_cast<size_t>((s.duration + tail) * sampleRate)) {}
 
     float Time(size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
     static float Attack(float t, float seconds) { return t >= seconds ? 1.f : t / seconds; }
     static float Decay(float t, float tau) { return DecayCurve(t / tau); }
     // Note-off: the held note dies away over `tau` once its duration is over.
-    float Release(float t, float tau) const { return DecayCurve((t - spec.duration) / tau); }
+    float Release(float t, float tau) const { return DecayCurve((t - tone.duration) / tau); }
 };
 
 // The last few milliseconds always fade to zero, whatever the instrument left ringing.
@@ -287,47 +287,47 @@ float MidiToFrequency(float midi) {
     return 440.f * std::pow(2.f, (midi - 69.f) / 12.f);
 }
 
-std::vector<float> RenderVoice(const VoiceSpec& spec, int sampleRate) {
+std::vector<float> RenderVoice(const VoiceSpec& tone, int sampleRate) {
     std::vector<float> out;
-    switch (spec.instrument) {
+    switch (tone.instrument) {
         case Instrument::EPiano:
-            out = EPiano(spec, sampleRate);
+            out = EPiano(tone, sampleRate);
             break;
         case Instrument::Pluck:
-            out = Pluck(spec, sampleRate);
+            out = Pluck(tone, sampleRate);
             break;
         case Instrument::Marimba:
-            out = Marimba(spec, sampleRate);
+            out = Marimba(tone, sampleRate);
             break;
         case Instrument::Bell:
-            out = Bell(spec, sampleRate);
+            out = Bell(tone, sampleRate);
             break;
         case Instrument::Bass:
-            out = Bass(spec, sampleRate);
+            out = Bass(tone, sampleRate);
             break;
         case Instrument::Pad:
-            out = Pad(spec, sampleRate);
+            out = Pad(tone, sampleRate);
             break;
         case Instrument::Kick:
-            out = Kick(spec, sampleRate);
+            out = Kick(tone, sampleRate);
             break;
         case Instrument::Brush:
-            out = Brush(spec, sampleRate);
+            out = Brush(tone, sampleRate);
             break;
         case Instrument::HiHat:
-            out = NoiseHit(spec, sampleRate, 7000.f, 14000.f, 0.001f, 0.025f, 0.15f, 0.9f);
+            out = NoiseHit(tone, sampleRate, 7000.f, 14000.f, 0.001f, 0.025f, 0.15f, 0.9f);
             break;
         case Instrument::Shaker:
-            out = NoiseHit(spec, sampleRate, 4500.f, 11000.f, 0.012f, 0.035f, 0.18f, 0.8f);
+            out = NoiseHit(tone, sampleRate, 4500.f, 11000.f, 0.012f, 0.035f, 0.18f, 0.8f);
             break;
         case Instrument::Wood:
-            out = Wood(spec, sampleRate);
+            out = Wood(tone, sampleRate);
             break;
         case Instrument::Click:
-            out = Glide(spec, sampleRate, 0.03f, 0.012f, 0.08f);
+            out = Glide(tone, sampleRate, 0.03f, 0.012f, 0.08f);
             break;
         case Instrument::Blip:
-            out = Glide(spec, sampleRate, spec.duration, 0.07f, 0.12f);
+            out = Glide(tone, sampleRate, tone.duration, 0.07f, 0.12f);
             break;
     }
     FadeEnds(out, sampleRate);

@@ -35,6 +35,6 @@ struct VoiceSpec {
 float MidiToFrequency(float midi);
 
 // One note, mono, including its release tail.
-std::vector<float> RenderVoice(const VoiceSpec& spec, int sampleRate);
+std::vector<float> RenderVoice(const VoiceSpec& tone, int sampleRate);
 
 }  // namespace engine::synth
