@@ -23,10 +23,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-UINodeState Enter(const GameObject& object, UINodeState state) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        if (group->IgnoreParentGroups()) state = {1, true, true, state.clipped, state.clip};
+UINodeState Enter(std::span<CanvasGroup* const> groups, UINodeState state) {
+    for (CanvasGroup* group : groups) {
+        if (!group->Enabled() || group->IsDestroyed()) continue;
+        if (group->IgnoreParentGroups()) state = {1, true, true, state.clipped, state.clip, {}};
         state.alpha *= group->Alpha();
         state.interactable = state.interactable && group->Interactable();
         state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
@@ -48,42 +48,13 @@ UINodeState ClipFromAncestors(const GameObject& object) {
     return state;
 }
 
-void WalkNode(GameObject& object, UINodeState state, UIVisitor& visitor, bool isStart) {
-    if (!object.ActiveInHierarchy()) return;
-    if (!isStart) {
-        auto* nested = object.GetComponent<Canvas>();
-        if (nested && nested->Enabled()) return;
-    }
-    state = Enter(object, state);
-    visitor.Visit(object, state);
-    auto* mask = object.GetComponent<RectMask2D>();
-    auto* rect = object.GetComponent<RectTransform>();
-    const bool clips = mask && mask->Enabled() && rect;
-    if (clips) {
-        state.clip = state.clipped ? Intersect(state.clip, rect->CanvasRect()) : rect->CanvasRect();
-        state.clipped = true;
-        visitor.PushClip(state.clip);
-    }
-    for (Transform* child : object.GetTransform().Children())
-        WalkNode(child->Owner(), state, visitor, false);
-    if (clips) visitor.PopClip();
-}
-
-void LayoutNode(GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Apply();
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-        if (group->Enabled()) group->Arrange();
-    for (Transform* child : object.GetTransform().Children()) LayoutNode(child->Owner());
-}
-
 class DrawVisitor final : public UIVisitor {
   public:
     explicit DrawVisitor(UIDrawContext& context) : _context(context) {}
-    void Visit(GameObject& object, const UINodeState& state) override {
+    void Visit(GameObject& /*object*/, const UINodeState& state) override {
         if (state.alpha <= 0) return;
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->Enabled()) graphic->Draw(_context, state.alpha);
+        for (Graphic* graphic : state.graphics)
+            if (graphic->Enabled() && !graphic->IsDestroyed()) graphic->Draw(_context, state.alpha);
     }
     void PushClip(const Rect& clip) override {
         const Vec2 topLeft = _context.ToScreen({clip.x, clip.y + clip.height});
@@ -97,6 +68,23 @@ class DrawVisitor final : public UIVisitor {
 };
 
 }  // namespace
+
+Canvas::Canvas() {
+    Registry().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
+
+std::vector<Canvas*>& Canvas::Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
 PixelSize Canvas::ScreenSize() {
     return RenderSystem::Current().GetRenderer().OutputSize();
@@ -146,9 +134,41 @@ void Canvas::FitToScreen() {
     GetTransform().SetLocalRotation(0);
 }
 
+void Canvas::LayoutNode(uint32_t index) {
+    // A copy: a callee that changes the hierarchy rebuilds the list under us.
+    const CanvasNodes::Node node = _nodes.Nodes()[index];
+    if (!node.object->ActiveInHierarchy()) return;
+    if (node.rect && !node.rect->IsDestroyed()) node.rect->Apply();
+    for (LayoutGroup* group : _nodes.Layouts(node))
+        if (group->Enabled() && !group->IsDestroyed()) group->Arrange();
+    for (uint32_t child = index + 1; child < node.end; child = _nodes.Nodes()[child].end)
+        LayoutNode(child);
+}
+
 void Canvas::UpdateLayout() {
     FitToScreen();
-    LayoutNode(GetGameObject());
+    _nodes.Refresh(GetGameObject());
+    LayoutNode(0);
+}
+
+void Canvas::WalkNode(uint32_t index, UINodeState state, UIVisitor& visitor) {
+    // A copy: a callee that changes the hierarchy rebuilds the list under us.
+    const CanvasNodes::Node node = _nodes.Nodes()[index];
+    if (!node.object->ActiveInHierarchy()) return;
+    if (index > 0 && node.canvas && node.canvas->Enabled() && !node.canvas->IsDestroyed()) return;
+    state = Enter(_nodes.Groups(node), state);
+    state.graphics = _nodes.Graphics(node);
+    visitor.Visit(*node.object, state);
+    const bool clips = node.mask && node.mask->Enabled() && !node.mask->IsDestroyed() && node.rect;
+    if (clips) {
+        const Rect own = node.rect->CanvasRect();
+        state.clip = state.clipped ? Intersect(state.clip, own) : own;
+        state.clipped = true;
+        visitor.PushClip(state.clip);
+    }
+    for (uint32_t child = index + 1; child < node.end; child = _nodes.Nodes()[child].end)
+        WalkNode(child, state, visitor);
+    if (clips) visitor.PopClip();
 }
 
 void Canvas::Walk(UIVisitor& visitor) {
@@ -159,7 +179,8 @@ void Canvas::Walk(UIVisitor& visitor) {
     start.alpha = above.alpha;
     start.interactable = above.interactable;
     start.blocksRaycasts = above.blocksRaycasts;
-    WalkNode(GetGameObject(), start, visitor, true);
+    _nodes.Refresh(GetGameObject());
+    WalkNode(0, start, visitor);
 }
 
 void Canvas::DrawOverlay(Renderer& renderer) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/CanvasNodes.h"
 
 namespace engine {
 
 class GameObject;
+class Graphic;
 class RectTransform;
 
 // What the groups and masks above a UI object leave of it.
@@ -16,7 +21,8 @@ struct UINodeState {
     bool interactable = true;
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip{};  // canvas space, when clipped
+    Rect clip{};                         // canvas space, when clipped
+    std::span<Graphic* const> graphics;  // the visited object's own, in component order
 
     bool Shows(Vec2 canvasPoint) const { return !clipped || clip.Contains(canvasPoint); }
 };
@@ -36,6 +42,12 @@ class UIVisitor {
 // another lays out with its parent but draws on its own, at its sorting order.
 class Canvas : public Component, public OverlayDrawer {
   public:
+    Canvas();
+    ~Canvas() override;
+    // Every canvas alive, in the order they were made (the order the engine keeps them in), so
+    // the event system finds them each frame without a search through all components.
+    static const std::vector<Canvas*>& All();
+
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -61,12 +73,16 @@ class Canvas : public Component, public OverlayDrawer {
     void OnDisable() override;
 
   private:
+    static std::vector<Canvas*>& Registry();
     const Canvas* Root() const;
     void FitToScreen();
+    void LayoutNode(uint32_t index);
+    void WalkNode(uint32_t index, UINodeState state, UIVisitor& visitor);
 
     int _sortingOrder = 0;
     bool _registered = false;
     mutable RectTransform* _rect = nullptr;
+    CanvasNodes _nodes;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "platform/object/GameObject.h"
 #include "platform/render/TextureCache.h"
@@ -84,12 +84,14 @@ void Image::BuildRadialFill(UIMesh& mesh, Color color) const {
     const float sweep = _fillAmount * 360;
 
     // Break the sweep at the square's corners so every triangle lies along one edge.
-    std::vector<float> steps{0, sweep};
+    std::array<float, 6> steps{0, sweep};
+    int count = 2;
     for (float corner = 45; corner < 360; corner += 90) {
         float t = std::fmod((corner - start) * direction + 720, 360.f);
-        if (t > 0 && t < sweep) steps.push_back(t);
+        if (t > 0 && t < sweep) steps[count++] = t;
     }
-    std::sort(steps.begin(), steps.end());
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && steps[j - 1] > steps[j]; --j) std::swap(steps[j - 1], steps[j]);
 
     auto add = [&](Vec2 q) {
         mesh.AddVertex({center.x + q.x * half.x, center.y + q.y * half.y},
@@ -97,9 +99,8 @@ void Image::BuildRadialFill(UIMesh& mesh, Color color) const {
     };
     const int hub = mesh.VertexCount();
     add({0, 0});
-    for (float t : steps) add(SquareEdge(start + direction * t));
-    for (int i = 0; i + 1 < static_cast<int>(steps.size()); ++i)
-        mesh.AddTriangle(hub, hub + 1 + i, hub + 2 + i);
+    for (int i = 0; i < count; ++i) add(SquareEdge(start + direction * steps[i]));
+    for (int i = 0; i + 1 < count; ++i) mesh.AddTriangle(hub, hub + 1 + i, hub + 2 + i);
 }
 
 void Image::BuildSliced(UIMesh& mesh, Color color) const {
@@ -141,9 +142,9 @@ void Image::Draw(UIDrawContext& context, float alpha) {
         texture = context.textures.Get(*_sprite, RasterSize(units, context.scale));
         if (!texture) return;
     }
-    UIMesh mesh;
-    BuildMesh(mesh, color);
-    mesh.Draw(context, GetTransform(), texture);
+    _mesh.Clear();
+    BuildMesh(_mesh, color);
+    _mesh.Draw(context, GetTransform(), texture);
 }
 
 }  // namespace engine

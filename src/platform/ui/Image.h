@@ -4,11 +4,10 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UIDrawContext.h"
 #include "platform/ui/UITypes.h"
 
 namespace engine {
-
-class UIMesh;
 
 // A sprite (or a flat colour without one) in its rectangle: stretched, nine-sliced, or filled
 // part way horizontally, vertically or around its centre.
@@ -62,6 +61,7 @@ class Image : public Graphic {
     float _fillAmount = 1;
     Padding _border;
     bool _preserveAspect = false;
+    UIMesh _mesh;  // rebuilt every draw, storage kept
 };
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*>& out = _children;
+    out.clear();
     for (Transform* child : GetTransform().Children())
         if (child->Owner().ActiveSelf())
             if (auto* rect = child->Owner().GetComponent<RectTransform>()) out.push_back(rect);
@@ -37,7 +38,7 @@ void LayoutGroup::FitOwnSize(int axis, float size) {
 }
 
 void AxisLayoutGroup::Arrange() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const Padding& pad = GetPadding();
     const int along = _vertical ? 1 : 0;
     auto axis = [](Vec2 v, int a) { return a == 0 ? v.x : v.y; };
@@ -75,7 +76,7 @@ int GridLayoutGroup::Columns() const {
 }
 
 void GridLayoutGroup::Arrange() {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const Padding& pad = GetPadding();
     const int columns = Columns();
     const int count = static_cast<int>(children.size());

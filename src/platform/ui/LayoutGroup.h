@@ -26,7 +26,8 @@ class LayoutGroup : public Component {
     virtual void Arrange() = 0;
 
   protected:
-    std::vector<RectTransform*> LayoutChildren() const;
+    // Filled into a kept buffer, valid until the next call.
+    const std::vector<RectTransform*>& LayoutChildren() const;
     RectTransform& OwnRect() const;
     // Puts a child's rectangle with its top-left corner at `topLeft`, measured from the group's
     // top-left corner (x right, y down).
@@ -38,6 +39,7 @@ class LayoutGroup : public Component {
     Padding _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
     bool _fitContent = false;
+    mutable std::vector<RectTransform*> _children;
 };
 
 // A row (horizontal) or a column (vertical) of children at their own sizes along the flow.

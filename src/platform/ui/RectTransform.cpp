@@ -75,7 +75,18 @@ void RectTransform::Stretch(Vec2 insetMin, Vec2 insetMax) {
 
 RectTransform* RectTransform::ParentRect() const {
     Transform* parent = GetTransform().Parent();
-    return parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    const GameObject& owner = parent->Owner();
+    RectTransform* cached = _parentRect.Get();
+    const bool same = owner.Id() == _parentObject &&
+                      owner.Components().size() == _parentComponents &&
+                      (cached || _parentRect.Id() == ObjectId{});
+    if (same) return cached;
+    cached = owner.GetComponent<RectTransform>();
+    _parentObject = owner.Id();
+    _parentComponents = owner.Components().size();
+    _parentRect = cached;
+    return cached;
 }
 
 Canvas* RectTransform::GetCanvas() const {

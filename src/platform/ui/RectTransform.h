@@ -4,6 +4,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
+#include "platform/object/Object.h"
 
 namespace engine {
 
@@ -65,6 +66,11 @@ class RectTransform : public Component {
     Vec2 _anchoredPosition{};
     Vec2 _sizeDelta{100, 100};
     Vec2 _applied{};
+    // The last parent lookup, reused while the parent object and its component list stay the
+    // same: sizes and positions ask for it many times a frame.
+    mutable ObjectId _parentObject{};
+    mutable size_t _parentComponents = 0;
+    mutable Ref<RectTransform> _parentRect;
 };
 
 }  // namespace engine

@@ -27,7 +27,8 @@ void Text::SetOutline(Color color, float width) {
 }
 
 Text::Raster Text::Rasterised(Renderer& renderer, float scale) {
-    TextCache::Key key;
+    // Assigning into the kept key reuses its string storage.
+    TextCache::Key& key = _key;
     key.font = _font;
     key.text = _text;
     key.pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
@@ -64,14 +65,14 @@ void Text::Draw(UIDrawContext& context, float alpha) {
     static constexpr Rect kFullUv{0, 0, 1, 1};
     if (entry.outline) {
         const float pad = raster.outline / scale;
-        UIMesh outline;
-        outline.AddQuad({box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad},
-                        kFullUv, _outlineColor.WithAlpha(_outlineColor.a * DrawColor(alpha).a));
-        outline.Draw(context, GetTransform(), entry.outline);
+        _mesh.Clear();
+        _mesh.AddQuad({box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad},
+                      kFullUv, _outlineColor.WithAlpha(_outlineColor.a * DrawColor(alpha).a));
+        _mesh.Draw(context, GetTransform(), entry.outline);
     }
-    UIMesh mesh;
-    mesh.AddQuad(box, kFullUv, DrawColor(alpha));
-    mesh.Draw(context, GetTransform(), entry.fill);
+    _mesh.Clear();
+    _mesh.AddQuad(box, kFullUv, DrawColor(alpha));
+    _mesh.Draw(context, GetTransform(), entry.fill);
 }
 
 }  // namespace engine

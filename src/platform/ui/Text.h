@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextCache.h"
+#include "platform/ui/UIDrawContext.h"
 #include "platform/ui/UITypes.h"
 
 namespace engine {
@@ -50,6 +52,9 @@ class Text : public Graphic {
     bool _wrap = true;
     float _outlineWidth = 0;
     Color _outlineColor = Color::Hex(0x3B2A20);
+    // Reused each frame so a steady text neither copies its strings nor rebuilds buffers.
+    TextCache::Key _key;
+    UIMesh _mesh;
 };
 
 }  // namespace engine

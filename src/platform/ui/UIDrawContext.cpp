@@ -11,7 +11,9 @@ void UIMesh::AddVertex(Vec2 local, Vec2 uv, Color color) {
 }
 
 void UIMesh::AddTriangle(int a, int b, int c) {
-    _indices.insert(_indices.end(), {a, b, c});
+    _indices.push_back(a);
+    _indices.push_back(b);
+    _indices.push_back(c);
 }
 
 void UIMesh::AddQuad(const Rect& local, const Rect& uv, Color color) {

@@ -34,6 +34,11 @@ class UIMesh {
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }
     bool Empty() const { return _indices.empty(); }
+    // Empties the mesh but keeps its storage, so a mesh rebuilt every frame allocates once.
+    void Clear() {
+        _vertices.clear();
+        _indices.clear();
+    }
 
     void Draw(UIDrawContext& context, const Transform& transform, TextureId texture);
 

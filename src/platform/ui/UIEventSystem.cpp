@@ -13,10 +13,11 @@ namespace {
 class RaycastVisitor final : public UIVisitor {
   public:
     explicit RaycastVisitor(Vec2 point) : _point(point) {}
-    void Visit(GameObject& object, const UINodeState& state) override {
+    void Visit(GameObject& /*object*/, const UINodeState& state) override {
         if (!state.blocksRaycasts || !state.Shows(_point)) return;
-        for (Graphic* g : object.GetComponents<Graphic>())
-            if (g->Enabled() && g->RaycastTarget() && g->Raycast(_point)) hit = g;
+        for (Graphic* g : state.graphics)
+            if (g->Enabled() && !g->IsDestroyed() && g->RaycastTarget() && g->Raycast(_point))
+                hit = g;
     }
     Graphic* hit = nullptr;
 
@@ -35,24 +36,32 @@ UIEventSystem& UIEventSystem::Current() {
     return Engine::Current().GetOrAddSystem<UIEventSystem>();
 }
 
-std::vector<Canvas*> UIEventSystem::CanvasesTopFirst() {
-    std::vector<std::pair<Canvas*, int>> found;
-    for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
-        if (c->Enabled()) found.emplace_back(c, static_cast<int>(found.size()));
+namespace {
+
+bool Live(const Canvas& c) {
+    return !c.IsDestroyed() && c.Enabled() && c.GetGameObject().ActiveInHierarchy();
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& UIEventSystem::CanvasesTopFirst() {
+    _canvases.clear();
+    for (Canvas* c : Canvas::All())
+        if (Live(*c)) _canvases.push_back(c);
     // Higher orders first; of the same order, later canvases draw over earlier ones.
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        if (a.first->SortingOrder() != b.first->SortingOrder())
-            return a.first->SortingOrder() > b.first->SortingOrder();
-        return a.second > b.second;
-    });
-    std::vector<Canvas*> canvases;
-    for (auto& [c, index] : found) canvases.push_back(c);
-    return canvases;
+    // An insertion sort: stable and, unlike std::stable_sort, free of a scratch allocation.
+    std::reverse(_canvases.begin(), _canvases.end());
+    for (size_t i = 1; i < _canvases.size(); ++i)
+        for (size_t j = i; j > 0 && _canvases[j - 1]->SortingOrder() < _canvases[j]->SortingOrder();
+             --j)
+            std::swap(_canvases[j - 1], _canvases[j]);
+    return _canvases;
 }
 
 void UIEventSystem::UpdateAllLayouts() {
-    for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
-        if (c->Enabled() && &c->RootCanvas() == c) c->UpdateLayout();
+    const auto& canvases = Canvas::All();
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (Canvas* c = canvases[i]; Live(*c) && &c->RootCanvas() == c) c->UpdateLayout();
 }
 
 Graphic* UIEventSystem::Raycast(Vec2 screen) {

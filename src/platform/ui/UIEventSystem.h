@@ -46,7 +46,8 @@ class UIEventSystem final : public EngineSystem {
     static Component* FindHandler(GameObject* from);
     template <class H, class F>
     static void Send(const Ref<Component>& target, F&& call);
-    static std::vector<Canvas*> CanvasesTopFirst();
+    // Filled into a kept buffer, valid until the next call.
+    const std::vector<Canvas*>& CanvasesTopFirst();
 
     void Press(const PointerEventData& data);
     void Move(PointerEventData& data);
@@ -61,6 +62,7 @@ class UIEventSystem final : public EngineSystem {
     Vec2 _pressPosition{};
     Vec2 _lastPosition{};
     uint64_t _pressFrame = 0;
+    std::vector<Canvas*> _canvases;
 };
 
 }  // namespace engine
