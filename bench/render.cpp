@@ -176,7 +176,8 @@ void InputAndQueries(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) {
         GameObject* o = engine.CreateObject("collider");
         o->GetTransform().SetPosition({(i % 8) * 0.6f - 2.4f, (i / 8) * 1.2f - 3, 0});
-        o->AddComponent<CircleCollider2D>()->SetLayer(i % 2 ? 2 : 3);
+        o->AddComponent<CircleCollider2D>();
+        o->SetLayer(i % 2 ? 2 : 3);
     }
     Collider2D* buffer[4];
     engine.Step(1 / 60.f);

@@ -23,7 +23,7 @@ Template Skewer() {
         GameObject* wrap = Child("Wrap", root, {});
         wrap->SetActive(false);
         auto* collider = root->AddComponent<BoxCollider2D>();
-        collider->SetLayer(Layers::NameToLayer("Skewer"));
+        root->SetLayer(Layers::NameToLayer("Skewer"));
         collider->SetSize({0.36f, kSkewerHeight});
         item->SetParts({body, wrap, nullptr, collider});
         return root;
@@ -58,7 +58,7 @@ Template TrayOf(int slots, const ItemDataSO* items) {
         parts.lidAds->AddComponent<SpriteRenderer>();
         parts.lidAds->SetActive(false);
         auto* col = root->AddComponent<BoxCollider2D>();
-        col->SetLayer(Layers::NameToLayer("Tray"));
+        root->SetLayer(Layers::NameToLayer("Tray"));
         col->SetSize({slots * kSpacing + 0.2f, 1.6f});
         col->SetOffset({0, 0.35f});
         parts.col = col;

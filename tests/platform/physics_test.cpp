@@ -21,7 +21,7 @@ class PhysicsTest : public ::testing::Test {
         o->GetTransform().SetPosition(position);
         auto* box = o->AddComponent<BoxCollider2D>();
         box->SetSize(size);
-        box->SetLayer(layer);
+        o->SetLayer(layer);
         return box;
     }
     CircleCollider2D* Circle(const char* name, Vec3 position, float radius, int layer = kTray) {
@@ -29,7 +29,7 @@ class PhysicsTest : public ::testing::Test {
         o->GetTransform().SetPosition(position);
         auto* circle = o->AddComponent<CircleCollider2D>();
         circle->SetRadius(radius);
-        circle->SetLayer(layer);
+        o->SetLayer(layer);
         return circle;
     }
     static std::string HitName(const RaycastHit2D& hit) {

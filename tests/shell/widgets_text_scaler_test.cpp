@@ -152,7 +152,7 @@ TEST_F(WorldTest, SpriteGroupFadesSpritesOnItsLayersAndSwitchesColliders) {
     auto sprite = [&](const std::string& name, int layer) {
         GameObject* o = Thing(name, {0, 0});
         o->GetTransform().SetParent(&root->GetTransform());
-        o->GetComponent<Collider2D>()->SetLayer(layer);
+        o->SetLayer(layer);
         auto* s = o->AddComponent<SpriteRenderer>();
         s->SetColor(Color::Hex(0x43B047));
         return s;

@@ -21,6 +21,10 @@ class GameObject final : public Object {
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
+    // Physics layer, 0 to 31: ray and overlap queries filter colliders by their object's layer.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer >= 0 && layer < 32 ? layer : 0; }
+
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
@@ -97,6 +101,7 @@ class GameObject final : public Object {
 
     Scene* _scene;
     std::string _name;
+    int _layer = 0;
     bool _activeSelf = true;
     bool _destroyed = false;
     Transform _transform{*this};

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+int Collider2D::Layer() const {
+    return GetGameObject().Layer();
+}
+
 Vec2 Collider2D::WorldCentre() const {
     return GetTransform().TransformPoint({_offset.x, _offset.y, 0}).XY();
 }

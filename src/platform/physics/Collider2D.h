@@ -8,12 +8,12 @@
 
 namespace engine {
 
-// A 2D shape on a physics layer that follows its transform's world position, rotation and
-// scale. Queries see it while it is enabled on an active object.
+// A 2D shape on its object's physics layer that follows its transform's world position, rotation
+// and scale. Queries see it while it is enabled on an active object.
 class Collider2D : public Component {
   public:
-    int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer >= 0 && layer < 32 ? layer : 0; }
+    // The layer of the object it sits on.
+    int Layer() const;
     // Local offset of the shape's centre from the transform.
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset) { _offset = offset; }
@@ -32,7 +32,6 @@ class Collider2D : public Component {
     void OnDisable() override;
 
   private:
-    int _layer = 0;
     Vec2 _offset{};
 };
 

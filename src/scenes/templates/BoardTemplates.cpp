@@ -143,7 +143,7 @@ Template SkewerTemplate() {
         AddSprite(wrap, "skewers/cover", "Skewer", SKEWER_ORDER);
         wrap->SetActive(false);
         auto* collider = root->AddComponent<BoxCollider2D>();
-        collider->SetLayer(Layers::NameToLayer("Skewer"));
+        root->SetLayer(Layers::NameToLayer("Skewer"));
         collider->SetSize({PICK_WIDTH, SKEWER_HEIGHT});
         SpriteRenderer* picture = AddSprite(body, "", "Skewer", SKEWER_ORDER);
         item->SetParts({picture, wrap, AddSmoke(root), collider});
@@ -185,7 +185,7 @@ Template TrayTemplate(TrayType type, const ItemDataSO* items) {
         parts.lidAds = BuildLid("LidAds", "tray/lid_ad", root);
 
         auto* col = root->AddComponent<BoxCollider2D>();
-        col->SetLayer(Layers::NameToLayer("Tray"));
+        root->SetLayer(Layers::NameToLayer("Tray"));
         const float top = BoardMetrics::SLOT_HEIGHT + SKEWER_HEIGHT / 2;
         const float bottom = TRAY_BODY_Y - 0.25f;
         col->SetSize({TrayWidth(type) + 0.1f, top - bottom});

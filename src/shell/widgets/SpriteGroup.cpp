@@ -6,13 +6,8 @@
 
 using namespace engine;
 
-int SpriteGroup::ObjectLayer(const GameObject& object) {
-    auto* collider = object.GetComponent<Collider2D>();
-    return collider ? collider->Layer() : 0;
-}
-
 bool SpriteGroup::IsSortingLayerInLayerMask(const SpriteRenderer& sprite, uint32_t mask) {
-    return (mask & Layers::Mask(ObjectLayer(sprite.GetGameObject()))) != 0;
+    return (mask & Layers::Mask(sprite.GetGameObject().Layer())) != 0;
 }
 
 void SpriteGroup::SetAlpha(float alpha) {

@@ -25,8 +25,6 @@ class SpriteGroup : public engine::Component {
 
     // Whether the sprite object's layer (not its sorting layer) is in the mask.
     static bool IsSortingLayerInLayerMask(const engine::SpriteRenderer& sprite, uint32_t mask);
-    // An object's layer: the layer of its collider, the default layer without one.
-    static int ObjectLayer(const engine::GameObject& object);
 
   private:
     void Refresh();
