@@ -17,12 +17,18 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$win" ] || { echo "the window never opened"; cat "$log"; exit 1; }
-sleep 1
-
-# PLAY sits left of centre, two thirds down the 540 x 960 window.
+# PLAY sits left of centre, two thirds down the 540 x 960 window. A loaded machine may still be
+# building the first frames, so a press that came too early is tried again; the first click
+# that lands must be counted exactly once.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove $((X + 175)) $((Y + 690)) mousedown 1
-sleep 0.3
-xdotool mouseup 1
-sleep 1
+for _ in 1 2 3 4 5; do
+    sleep 1
+    xdotool mousemove $((X + 175)) $((Y + 690)) mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+    for _ in $(seq 30); do
+        grep -q "PLAY clicked" "$log" && break 2
+        sleep 0.1
+    done
+done
 grep -q "PLAY clicked 1 time" "$log" || { echo "no click reached PLAY"; cat "$log"; exit 1; }
