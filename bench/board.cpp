@@ -3,9 +3,6 @@
 // at zero, and of the whole frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "board/DragItemController.h"
 #include "board/StageCatalog.h"
 #include "board/StageManager.h"
@@ -16,28 +13,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/GameplayScene.h"
-
-namespace {
-
-size_t g_allocations = 0;
-
-[[gnu::noinline]] void FreeCounted(void* p) {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    FreeCounted(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    FreeCounted(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -96,13 +72,13 @@ void BoardDragFrame(benchmark::State& state) {
     for (auto _ : state) {
         const float wave = (frames % 120) / 120.f;
         Input::InjectPointerMove(Screen(grip + Vec3{wave * 2 - 1, wave, 0}));
-        const size_t before = g_allocations;
+        const size_t before = AllocationCount();
         engine.Step(kFrame);
-        frameAllocations += g_allocations - before;
+        frameAllocations += AllocationCount() - before;
         state.PauseTiming();
-        const size_t beforeDrag = g_allocations;
+        const size_t beforeDrag = AllocationCount();
         drag->Update();
-        dragAllocations += g_allocations - beforeDrag;
+        dragAllocations += AllocationCount() - beforeDrag;
         state.ResumeTiming();
         ++frames;
     }

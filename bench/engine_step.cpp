@@ -2,36 +2,12 @@
 // 20 routines. Also counts heap allocations per frame, which should stay at zero.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-
-namespace {
-
-size_t g_allocations = 0;
-
-// Out of line, so that the compiler does not take an inlined free for a mismatch with new.
-[[gnu::noinline]] void FreeCounted(void* p) {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    FreeCounted(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    FreeCounted(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -93,10 +69,10 @@ void BM_EngineStep(benchmark::State& state) {
         drifters[i * 25]->StartRoutine(drifters[i * 25]->Tick(i % 2 == 0));
     for (int i = 0; i < 120; ++i) engine.Step(1 / 60.f);
 
-    const size_t before = g_allocations;
+    const size_t before = AllocationCount();
     for (auto _ : state) engine.Step(1 / 60.f);
     state.counters["allocs_per_step"] = benchmark::Counter(
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = engine.GetSystem<TweenManager>()->ActiveCount();
 }
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);

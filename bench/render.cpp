@@ -3,11 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -26,23 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-}  // namespace
-
-// Kept out of line so the compiler does not pair an inlined malloc or free with new or delete.
-[[gnu::noinline]] void* operator new(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -143,7 +124,7 @@ void RunFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer, Cont
     if (content & WORLD) fading = BuildWorld(engine);
     if (content & UI) BuildUi(engine);
     for (int i = 0; i < 5; ++i) engine.Step(1 / 60.f);  // rasters made, caches warm
-    const size_t before = g_allocations.load();
+    const size_t before = AllocationCount();
     int frame = 0;
     for (auto _ : state) {
         const float alpha = 0.5f + 0.4f * std::sin(++frame * 0.1f);
@@ -152,7 +133,7 @@ void RunFrames(benchmark::State& state, std::unique_ptr<Renderer> renderer, Cont
         RenderSystem::Current().GetRenderer().Present();
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / state.iterations());
 }
 
 void SoftwareFrame(benchmark::State& state, Content content) {
@@ -181,7 +162,7 @@ void InputAndQueries(benchmark::State& state) {
     }
     Collider2D* buffer[4];
     engine.Step(1 / 60.f);
-    const size_t before = g_allocations.load();
+    const size_t before = AllocationCount();
     float x = 0;
     for (auto _ : state) {
         Input::InjectPointerMove({x, 300});
@@ -193,7 +174,7 @@ void InputAndQueries(benchmark::State& state) {
             Physics2D::OverlapCircleNonAlloc(p, 0.5f, buffer, Layers::Mask(2)));
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / state.iterations());
 }
 BENCHMARK(InputAndQueries)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input_allocation_counter.h"
+#include "support/AllocationCounter.h"
 #include "platform/Engine.h"
 
 using namespace engine;

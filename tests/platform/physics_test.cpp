@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "input_allocation_counter.h"
+#include "support/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"

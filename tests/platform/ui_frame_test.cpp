@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "input_allocation_counter.h"
+#include "support/AllocationCounter.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"

@@ -1,4 +1,4 @@
-#include "input_allocation_counter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>

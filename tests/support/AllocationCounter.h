@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// Counts calls of the global operator new in this test program, to show that a path allocates
-// nothing.
+// Counts calls of the global operator new in the program it is linked into (a test or a
+// benchmark), to show that a path allocates nothing.
 size_t AllocationCount();
 
 // Number of allocations made while running f.
