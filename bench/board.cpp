@@ -3,9 +3,9 @@
 // at zero, and of the whole frame.
 #include <benchmark/benchmark.h>
 
-#include "board/DragItemController.h"
-#include "board/StageCatalog.h"
-#include "board/StageManager.h"
+#include "game/board/DragItemController.h"
+#include "game/board/StageCatalog.h"
+#include "game/board/StageManager.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "board/records/StageContainerSO.h"
-#include "board/rules/BoardLayout.h"
-#include "board/rules/StageSolver.h"
+#include "levels/records/StageContainerSO.h"
+#include "levels/rules/BoardLayout.h"
+#include "levels/rules/StageSolver.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "Commands.h"
-#include "board/rules/LevelDesign.h"
-#include "board/rules/LevelGenerator.h"
+#include "levels/rules/LevelDesign.h"
+#include "levels/rules/LevelGenerator.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "Commands.h"
-#include "board/StageCatalog.h"
-#include "board/StageManager.h"
-#include "board/records/StageDataSO.h"
+#include "game/board/StageCatalog.h"
+#include "game/board/StageManager.h"
+#include "levels/records/StageDataSO.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"

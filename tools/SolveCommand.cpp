@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "Commands.h"
-#include "board/rules/LevelCheck.h"
+#include "levels/rules/LevelCheck.h"
 
 void AddSolveCommand(CLI::App& app, int& exitCode) {
     auto* cmd = app.add_subcommand("solve", "find a shortest plan for each level or prove none");

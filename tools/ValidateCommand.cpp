@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "Commands.h"
-#include "board/records/ItemDataSO.h"
-#include "board/rules/LevelCheck.h"
+#include "levels/records/ItemDataSO.h"
+#include "levels/rules/LevelCheck.h"
 
 void AddValidateCommand(CLI::App& app, int& exitCode) {
     auto* cmd = app.add_subcommand("validate", "check level files against the level rules");

@@ -15,13 +15,13 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/time/Random.h"
-#include "progression/UserData.h"
+#include "game/progression/UserData.h"
 #include "scenes/Autoplay.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MediaScene.h"
 #include "scenes/WidgetsScene.h"
 #include "services/LocalServices.h"
-#include "shell/GameSounds.h"
+#include "game/shell/GameSounds.h"
 
 namespace app {
 namespace {

@@ -5,12 +5,12 @@
 #include <array>
 #include <cstdio>
 
-#include "board/DragItemController.h"
-#include "board/ItemController.h"
-#include "board/StageCatalog.h"
-#include "board/StageManager.h"
-#include "board/TrayController.h"
-#include "board/rules/StageSolver.h"
+#include "game/board/DragItemController.h"
+#include "game/board/ItemController.h"
+#include "game/board/StageCatalog.h"
+#include "game/board/StageManager.h"
+#include "game/board/TrayController.h"
+#include "levels/rules/StageSolver.h"
 #include "core/EventManager.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -19,7 +19,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
-#include "progression/UserData.h"
+#include "game/progression/UserData.h"
 #include "scenes/GameplayScene.h"
 #include "services/HV_Data.h"
 #include "services/RemoteConfigService.h"

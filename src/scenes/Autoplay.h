@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/rules/BoardAction.h"
-#include "board/rules/BoardLayout.h"
+#include "levels/rules/BoardAction.h"
+#include "levels/rules/BoardLayout.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 

@@ -12,8 +12,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/SFXManager.h"
-#include "shell/SkeletonManager.h"
+#include "game/shell/SFXManager.h"
+#include "game/shell/SkeletonManager.h"
 
 namespace scenes {
 

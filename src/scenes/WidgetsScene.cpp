@@ -17,10 +17,10 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "shell/widgets/AnimateButton.h"
-#include "shell/widgets/AnimateText.h"
-#include "shell/widgets/GameButton.h"
-#include "shell/widgets/UIScaler.h"
+#include "game/shell/widgets/AnimateButton.h"
+#include "game/shell/widgets/AnimateText.h"
+#include "game/shell/widgets/GameButton.h"
+#include "game/shell/widgets/UIScaler.h"
 
 namespace scenes {
 namespace {

@@ -1,5 +1,0 @@
-#include "board/DishMergeController.h"
-
-void DishMergeController::ActiveEffect() {
-    if (auto* effect = _effect.Get()) effect->Play();
-}

@@ -1,0 +1,228 @@
+#include "game/board/BoardTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "game/board/DishMergeController.h"
+#include "game/board/ItemController.h"
+#include "game/board/TrayController.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+// Art pixels of the pictures, for their world scale.
+constexpr float SKEWER_ART_WIDTH = 96;
+constexpr float SKEWER_ART_HEIGHT = 384;
+constexpr float TRAY_HOLE_SPACING_ART = 138;
+constexpr float SKEWER_SCALE =
+    BoardMetrics::SKEWER_WIDTH * Sprite::PIXELS_PER_UNIT / SKEWER_ART_WIDTH;
+constexpr float SKEWER_HEIGHT = SKEWER_ART_HEIGHT * SKEWER_SCALE / Sprite::PIXELS_PER_UNIT;
+constexpr float TRAY_SCALE =
+    BoardMetrics::SLOT_SPACING * Sprite::PIXELS_PER_UNIT / TRAY_HOLE_SPACING_ART;
+constexpr float TRAY_BODY_Y = -0.2f;
+constexpr float LID_Y = 0.38f;
+constexpr float LID_ICON_Y = 0.03f;
+constexpr float LID_ICON_SCALE = 0.13f;
+constexpr float DISH_SCALE = 0.28f;
+constexpr float MERGE_DISH_SCALE = 0.36f;
+constexpr float PICK_WIDTH = 0.36f;
+
+// Sorting orders inside the layers. Skewers rest at 1 and are dragged at 2; a lid shares the
+// resting order and is later in the hierarchy, so it covers resting skewers only.
+constexpr int TRAY_BODY_ORDER = 20;
+constexpr int SKEWER_ORDER = 1;
+constexpr int LID_ORDER = 1;
+constexpr int MERGE_DISH_ORDER = 30;
+
+SpriteRenderer* AddSprite(GameObject* object, const std::string& sprite, std::string_view layer,
+                          int order) {
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    if (!sprite.empty()) renderer->SetSprite(sprite);
+    renderer->SetSortingLayerName(layer);
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+GameObject* Child(const std::string& name, GameObject* parent, Vec3 localPosition,
+                  float scale = 1) {
+    GameObject* object = Engine::Current().CreateObject(name, &parent->GetTransform());
+    object->GetTransform().SetLocalPosition(localPosition);
+    object->GetTransform().SetLocalScale({scale, scale, 1});
+    return object;
+}
+
+std::string TraySprite(TrayType type) {
+    switch (type) {
+        case TrayType::Single:
+            return "tray/single";
+        case TrayType::Triple:
+            return "tray/triple";
+        default:
+            return "tray/double";
+    }
+}
+
+float TrayWidth(TrayType type) {
+    const float art = type == TrayType::Single ? 204 : type == TrayType::Triple ? 480 : 342;
+    return art * TRAY_SCALE / Sprite::PIXELS_PER_UNIT;
+}
+
+GameObject* BuildLid(const std::string& name, const std::string& sprite, GameObject* tray) {
+    GameObject* lid = Child(name, tray, {0, LID_Y, 0}, TRAY_SCALE);
+    AddSprite(lid, sprite, "Skewer", LID_ORDER);
+    lid->SetActive(false);
+    return lid;
+}
+
+// A puff at the skewer's foot when it settles into a slot, and now and then while it waits.
+ParticleEmitter* AddSmoke(GameObject* skewer) {
+    GameObject* object = Child("Smoke", skewer, {0, -SKEWER_HEIGHT / 2 + 0.1f, 0});
+    auto* smoke = object->AddComponent<ParticleEmitter>();
+    ParticleSettings& s = smoke->Settings();
+    s.looping = false;
+    s.duration = 0.1f;
+    s.rateOverTime = 0;
+    s.burst = 6;
+    s.maxParticles = 8;
+    s.lifetime = {0.5f, 0.8f};
+    s.speed = {0.25f, 0.5f};
+    s.direction = 90;
+    s.spread = 140;
+    s.spawnRadius = 0.06f;
+    s.startSize = {0.12f, 0.2f};
+    s.endSize = 2.2f;
+    s.spin = {-60, 60};
+    s.drag = 1.5f;
+    s.startColor = Color::White().WithAlpha(0.85f);
+    s.endColor = Color::Hex(0xFFE8C7, 0);
+    smoke->SetSprite("fx/smoke");
+    smoke->SetSortingLayerName("Effect");
+    return smoke;
+}
+
+// Sparks over the merge dish when the skewers land on it.
+ParticleEmitter* AddSparks(GameObject* dish) {
+    auto* sparks = Child("Effect", dish, {0, 0.1f, 0})->AddComponent<ParticleEmitter>();
+    ParticleSettings& s = sparks->Settings();
+    s.looping = false;
+    s.duration = 0.1f;
+    s.rateOverTime = 0;
+    s.burst = 14;
+    s.maxParticles = 16;
+    s.lifetime = {0.4f, 0.7f};
+    s.speed = {1.2f, 2.4f};
+    s.spread = 360;
+    s.startSize = {0.12f, 0.22f};
+    s.endSize = 0.3f;
+    s.spin = {-180, 180};
+    s.drag = 2;
+    s.gravity = {0, -2};
+    s.startColor = Color::Hex(0xFFC83D);
+    s.endColor = Color::Hex(0xF7B267, 0);
+    sparks->SetSprite("fx/sparkle");
+    sparks->SetSortingLayerName("Effect");
+    return sparks;
+}
+
+}  // namespace
+
+Template SkewerTemplate() {
+    return [](Transform* parent) {
+        GameObject* root = Engine::Current().CreateObject("Skewer", parent);
+        auto* item = root->AddComponent<ItemController>();
+        GameObject* body = Child("Body", root, {}, SKEWER_SCALE);
+        GameObject* wrap = Child("Wrap", root, {}, SKEWER_SCALE);
+        AddSprite(wrap, "skewers/cover", "Skewer", SKEWER_ORDER);
+        wrap->SetActive(false);
+        auto* collider = root->AddComponent<BoxCollider2D>();
+        root->SetLayer(Layers::NameToLayer("Skewer"));
+        collider->SetSize({PICK_WIDTH, SKEWER_HEIGHT});
+        SpriteRenderer* picture = AddSprite(body, "", "Skewer", SKEWER_ORDER);
+        item->SetParts({picture, wrap, AddSmoke(root), collider});
+        return root;
+    };
+}
+
+Template DishTemplate() {
+    return [](Transform* parent) {
+        GameObject* dish = Engine::Current().CreateObject("Dish", parent);
+        dish->GetTransform().SetLocalScale({DISH_SCALE, DISH_SCALE, 1});
+        AddSprite(dish, "tray/dish", "Board", 0);
+        return dish;
+    };
+}
+
+Template TrayTemplate(TrayType type, const ItemDataSO* items) {
+    return [type, items](Transform* parent) {
+        GameObject* root = Engine::Current().CreateObject("Tray", parent);
+        auto* tray = root->AddComponent<TrayController>();
+        GameObject* body = Child("Body", root, {0, TRAY_BODY_Y, 0}, TRAY_SCALE);
+        AddSprite(body, TraySprite(type), "Board", TRAY_BODY_ORDER);
+        GameObject* dishPoint = Child("DishPoint", root, {0, BoardMetrics::DISH_HEIGHT, 0});
+
+        const int slots = SlotCount(type);
+        TrayController::Parts parts;
+        for (int i = 0; i < slots; ++i) {
+            const float x =
+                (static_cast<float>(i) - (slots - 1) / 2.f) * BoardMetrics::SLOT_SPACING;
+            parts.skewerTrayPoints.push_back(
+                Child("Slot " + std::to_string(i), root, {x, BoardMetrics::SLOT_HEIGHT, 0}));
+            parts.skewerDishPoints.push_back(
+                Child("Preview " + std::to_string(i), root, {x, BoardMetrics::DISH_HEIGHT, 0}));
+        }
+        parts.lid = BuildLid("Lid", "tray/lid_lock", root);
+        GameObject* icon = Child("LockIcon", parts.lid, {0, LID_ICON_Y / TRAY_SCALE, 0},
+                                 LID_ICON_SCALE / TRAY_SCALE);
+        parts.skewerBlockIcon = AddSprite(icon, "", "Skewer", LID_ORDER);
+        parts.lidAds = BuildLid("LidAds", "tray/lid_ad", root);
+
+        auto* col = root->AddComponent<BoxCollider2D>();
+        root->SetLayer(Layers::NameToLayer("Tray"));
+        const float top = BoardMetrics::SLOT_HEIGHT + SKEWER_HEIGHT / 2;
+        const float bottom = TRAY_BODY_Y - 0.25f;
+        col->SetSize({TrayWidth(type) + 0.1f, top - bottom});
+        col->SetOffset({0, (top + bottom) / 2});
+        parts.col = col;
+        parts.skewerTemplate = SkewerTemplate();
+        parts.itemDataSo = items;
+        parts.dishPoint = dishPoint;
+        parts.dishTemplate = DishTemplate();
+        tray->SetParts(std::move(parts));
+        return root;
+    };
+}
+
+Template MergeDishTemplate() {
+    return [](Transform* parent) {
+        GameObject* root = Engine::Current().CreateObject("DishMerge", parent);
+        auto* controller = root->AddComponent<DishMergeController>();
+        GameObject* picture = Child("Picture", root, {}, MERGE_DISH_SCALE);
+        AddSprite(picture, "tray/merge_dish", "Board", MERGE_DISH_ORDER);
+        controller->SetEffect(AddSparks(root));
+        return root;
+    };
+}
+
+Template BackgroundTemplate(float orthographicSize) {
+    return [orthographicSize](Transform* parent) {
+        GameObject* root = Engine::Current().CreateObject("Background", parent);
+        const Sprite* sprite = Sprite::Find("board/background");
+        const float height = sprite ? sprite->WorldSize().y : 1;
+        const float scale = 2 * orthographicSize / height;
+        root->GetTransform().SetLocalScale({scale, scale, 1});
+        auto* renderer = root->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingLayerName("Default");
+        return root;
+    };
+}
+
+}  // namespace scenes

@@ -1,0 +1,5 @@
+#include "game/board/DishMergeController.h"
+
+void DishMergeController::ActiveEffect() {
+    if (auto* effect = _effect.Get()) effect->Play();
+}

@@ -1,0 +1,215 @@
+#include "game/board/DragItemController.h"
+
+#include "game/board/ItemController.h"
+#include "game/board/StageManager.h"
+#include "game/board/TrayController.h"
+#include "core/EventManager.h"
+#include "core/GameSignal.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/time/Random.h"
+#include "platform/tween/Tween.h"
+#include "game/progression/BoosterData.h"
+#include "services/MediationManager.h"
+#include "game/shell/SFXManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float PICK_SCALE = 1.2f;
+constexpr float PICK_TILT = 15;
+constexpr int DRAG_ORDER = 2;
+constexpr int REST_ORDER = 1;
+constexpr float SEND_BACK_TIME = 0.25f;
+
+void PlaySound(Configs::SOUND_INDEX sound) {
+    if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(sound, 1);
+}
+
+TrayController* TrayOf(const Collider2D* collider) {
+    return collider ? collider->GetGameObject().GetComponentInParent<TrayController>() : nullptr;
+}
+
+}  // namespace
+
+void DragItemController::SetLayers(uint32_t trayLayer, uint32_t skewerLayer) {
+    _trayLayer = trayLayer;
+    _skewerLayer = skewerLayer;
+}
+
+void DragItemController::Start() {
+    _cam = Camera::Main();
+}
+
+void DragItemController::Update() {
+    auto* stage = StageManager::Instance();
+    if (!stage || stage->State() != Configs::GameState::PLAYING) return;
+    if (_blockTouch) {
+        if (_isDrag) OnUp();
+        return;
+    }
+    HandlePointer();
+    CountIdleTime();
+}
+
+void DragItemController::HandlePointer() {
+    if (_isDrag) {
+        // A release missed while the stage was held (a popup, a pause) still lets go.
+        if (Input::GetPointer() && !Input::GetPointerUp())
+            OnDrag();
+        else
+            OnUp();
+        return;
+    }
+    if (Input::GetPointerDown())
+        OnTouch();
+    else if (Input::GetPointerUp())
+        OnUp();
+}
+
+void DragItemController::CountIdleTime() {
+    if (_activeHint) return;
+    if (_hintTimeActive > _hintTimer) _hintTimer += Engine::Current().GetTime().DeltaTime();
+    if (_hintTimer >= _hintTimeActive) _activeHint = true;
+}
+
+void DragItemController::RestartHint() {
+    _activeHint = false;
+    _hintTimer = 0;
+}
+
+Vec3 DragItemController::PointerWorld() const {
+    const Vec2 screen = Input::PointerPosition();
+    const Camera* cam = _cam.Get();
+    return cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vec3{screen.x, screen.y, 0};
+}
+
+// ---- Pick-up
+
+void DragItemController::OnTouch() {
+    const Camera* cam = _cam.Get();
+    if (!cam) return;
+    const Ray ray = cam->ScreenPointToRay(Input::PointerPosition());
+    if (_checkTrayMode)
+        PickTray(ray.origin.XY());
+    else
+        PickSkewer(ray.origin.XY());
+}
+
+void DragItemController::PickTray(Vec2 point) {
+    const RaycastHit2D hit = Physics2D::Raycast(point, {0, 0}, RAY_LENGTH, _trayLayer);
+    TrayController* tray = TrayOf(hit.collider);
+    if (!tray || !tray->IsAnyItemOnTray()) return;
+    _checkTrayMode = false;
+    BoosterData::SetBooster4Amount(BoosterData::Booster4Amount() - 1);
+    EventManager::EmitEvent(EventManager::EVENT_TYPE::ACTIVE_BOOSTER4);
+    EventManager::EmitEvent(EventManager::EVENT_TYPE::ACTIVE_ANY_BOOSTER);
+}
+
+void DragItemController::PickSkewer(Vec2 point) {
+    const RaycastHit2D hit = Physics2D::Raycast(point, {0, 0}, RAY_LENGTH, _skewerLayer);
+    ItemController* item =
+        hit.collider ? hit.collider->GetGameObject().GetComponentInParent<ItemController>()
+                     : nullptr;
+    if (!item || item->BlockDrag()) return;
+    // Skewers that came forward under a closed advert lid stay hidden until it opens.
+    if (const auto* tray = item->GetGameObject().GetComponentInParent<TrayController>();
+        tray && tray->IsBlockAds())
+        return;
+    _dragItem = item;
+    _isDrag = true;
+    _positionTarget = item->GetTransform().Position();
+    _positionLastFrame = PointerWorld();
+    item->SetBodyOrder(DRAG_ORDER);
+    item->ScaleAndRotateTo(Rng().Below(2) == 0 ? -PICK_TILT : PICK_TILT, PICK_SCALE);
+    RestartHint();
+    PlaySound(Configs::SOUND_INDEX::SKEWER_UP);
+    GameSignal::Item::OnDragAnyItem.Raise();
+    GameSignal::Item::OnDragItem.Raise(item);
+    item->OnTouch();
+}
+
+// ---- Drag
+
+void DragItemController::OnDrag() {
+    ItemController* item = _dragItem.Get();
+    if (!item || item->BlockDrag()) {
+        EndDrag();
+        return;
+    }
+    const Vec3 pointer = PointerWorld();
+    _positionTarget.x += pointer.x - _positionLastFrame.x;
+    _positionTarget.y += pointer.y - _positionLastFrame.y;
+    _positionLastFrame = pointer;
+    const float t = Clamp01(_flowSpeed * Engine::Current().GetTime().DeltaTime());
+    Transform& transform = item->GetTransform();
+    const Vec3 position = transform.Position();
+    transform.SetPosition(position + (_positionTarget - position) * t);
+    RestartHint();
+}
+
+// ---- Release
+
+void DragItemController::OnUp() {
+    if (!_isDrag) {
+        OnTap();
+        return;
+    }
+    ItemController* item = _dragItem.Get();
+    if (!item) {
+        EndDrag();
+        return;
+    }
+    TrayController* tray = NearestTray(item->GetTransform().Position().XY());
+    if (!tray || tray->IsBlockAds() || !tray->DropSkewer(item)) SendBack(item);
+    item->SetBodyOrder(REST_ORDER);
+    item->ScaleAndRotateTo(0, 1);
+    if (auto* stage = StageManager::Instance()) stage->SetStepCount(stage->StepCount() + 1);
+    PlaySound(Configs::SOUND_INDEX::SKEWER_DOWN);
+    GameSignal::Item::OnDropAnyItem.Raise();
+    GameSignal::Item::OnDropItem.Raise(item);
+    EndDrag();
+}
+
+TrayController* DragItemController::NearestTray(Vec2 position) {
+    const int found =
+        Physics2D::OverlapCircleNonAlloc(position, DROP_RADIUS, _trayOverlaps, _trayLayer);
+    TrayController* nearest = nullptr;
+    float nearestDistance = 0;
+    for (int i = 0; i < found; ++i) {
+        TrayController* tray = TrayOf(_trayOverlaps[i]);
+        if (!tray) continue;
+        const float distance = Vec2::Distance(tray->GetTransform().Position().XY(), position);
+        if (!nearest || distance < nearestDistance) {
+            nearest = tray;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void DragItemController::SendBack(ItemController* item) {
+    Tween::DoLocalMove(item->GetTransform(), {0, 0, 0}, SEND_BACK_TIME);
+    item->DisableDrag(SEND_BACK_TIME);
+}
+
+void DragItemController::EndDrag() {
+    _dragItem.Reset();
+    _isDrag = false;
+}
+
+void DragItemController::OnTap() {
+    const Camera* cam = _cam.Get();
+    if (!cam) return;
+    const Ray ray = cam->ScreenPointToRay(Input::PointerPosition());
+    const RaycastHit2D hit = Physics2D::Raycast(ray.origin.XY(), {0, 0}, RAY_LENGTH, _trayLayer);
+    TrayController* tray = TrayOf(hit.collider);
+    if (!tray || !tray->IsBlockAds()) return;
+    auto* mediation = HalvaneSDK::MediationManager::Instance();
+    if (!mediation) return;
+    Ref<TrayController> ref(tray);
+    mediation->ShowRewarded([ref](bool watched) {
+        if (watched && ref) ref->DisableLidAds();
+    });
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/board/TrayController.h"
+#include "levels/records/StageDataSO.h"
+#include "core/Configs.h"
+#include "core/Singleton.h"
+#include "platform/Engine.h"
+#include "platform/routine/Routine.h"
+
+class StageCatalog;
+
+// Runs one stage (one play of a level) in the gameplay scene: picks the level, spawns its
+// trays, counts the skewers left, runs the countdown and declares the win or the loss.
+class StageManager : public Singleton<StageManager> {
+  public:
+    // Skewer kind to skewers left, in the order the kinds were first counted.
+    using RemainingMap = std::vector<std::pair<int, int>>;
+
+    // What the scene wires up.
+    struct Parts {
+        StageCatalog* stageContainerSo = nullptr;
+        engine::Template trayTriple;
+        engine::Template traySingle;
+        engine::Template trayDouble;
+        engine::Template dishMerge;
+        engine::Vec3 mergePoint{};
+        Configs::SceneMode sceneMode = Configs::SceneMode::GAME;
+    };
+    void SetParts(Parts parts);
+
+    // Level and stage.
+    void LoadLevel();
+    void SpawnStage();
+    void SpawnStageByData(const StageDataSO* stage);
+    void ClearStage();
+    void InitTime();
+    std::shared_ptr<ItemMixSet> GetMixItem() const;
+    int GetRawId(int mixId) const;
+    void AddRemainingSkewer(int kind);
+    // Brings in a merge dish; its transform, or null without a dish template.
+    engine::Transform* AddDishMerge();
+
+    // Countdown.
+    void OnDrag();
+    void ActiveCountDown();
+    void StopCountDown();
+
+    // Outcome.
+    void OnMerge(int kind);
+    void Win();
+    void Lose(bool isLoseByShipper);
+
+    // Properties.
+    Configs::GameState State() const { return _state; }
+    void SetState(Configs::GameState state);
+    Configs::SceneMode SceneMode() const { return _sceneMode; }
+    const StageDataSO* StageData() const { return _stageDataSo; }
+    const std::vector<engine::Ref<TrayController>>& Trays() const { return _trays; }
+    const RemainingMap& RemainingSkewers() const { return _remainingSkewers; }
+    int RemainingOf(int kind) const;
+    int TotalItem() const { return _totalItem; }
+    void SetTotalItem(int value) { _totalItem = value; }
+    int TotalItemRaw() const { return _totalItemRaw; }
+    void SetTotalItemRaw(int value) { _totalItemRaw = value; }
+    int StepCount() const { return _stepCount; }
+    void SetStepCount(int value) { _stepCount = value; }
+    bool NonInterOnQuit() const { return _nonInterOnQuit; }
+    void SetNonInterOnQuit(bool value) { _nonInterOnQuit = value; }
+    bool PauseCountdown() const { return _pauseCountdown; }
+    void SetPauseCountdown(bool value) { _pauseCountdown = value; }
+    engine::Vec3 MergePoint() const { return _mergePoint; }
+    bool IsTimerActive() const { return _timerActive; }
+    int GetCurrentTime() const { return _totalTime; }
+    int GetLimitTime() const;
+    const ItemMixSet& ItemMix() const { return *_itemMixSet; }
+
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    bool IsTimeLimited() const;
+    engine::Routine CountDown();
+    engine::Routine ActiveRandomEffect();
+    void SpawnTray(const TrayData& data, int k);
+    void LogStart();
+    void LogSpeed();
+    void LoadAfterOutcome(bool won);
+
+    StageCatalog* _stageContainerSo = nullptr;
+    engine::Template _trayTriple;
+    engine::Template _traySingle;
+    engine::Template _trayDouble;
+    engine::Template _dishMerge;
+    engine::Vec3 _mergePoint{};
+    Configs::SceneMode _sceneMode = Configs::SceneMode::GAME;
+
+    const StageDataSO* _stageDataSo = nullptr;
+    std::vector<engine::Ref<TrayController>> _trays;
+    Configs::GameState _state = Configs::GameState::PAUSED;
+    bool _timerActive = false;
+    engine::RoutineHandle _countdown;
+    engine::RoutineHandle _randomEffect;
+    int _totalTime = 0;
+    bool _pauseCountdown = false;
+    RemainingMap _remainingSkewers;
+    int _totalItem = 0;
+    int _totalItemRaw = 0;
+    int _stepCount = 0;
+    bool _nonInterOnQuit = false;
+    std::shared_ptr<ItemMixSet> _itemMixSet = std::make_shared<ItemMixSet>();
+};

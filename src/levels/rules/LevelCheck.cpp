@@ -1,0 +1,86 @@
+#include "levels/rules/LevelCheck.h"
+
+#include <fmt/format.h>
+
+#include "levels/records/StageDataSO.h"
+#include "levels/records/StageInvariants.h"
+#include "levels/rules/BoardLayout.h"
+#include "levels/rules/StageSolver.h"
+
+namespace LevelCheck {
+
+LevelCheckReport Validate(const std::filesystem::path& file, const ItemDataSO* items) {
+    LevelCheckReport report;
+    auto stage = StageDataSO::Load(file);
+    if (!stage) return {false, {stage.Error()}};
+    for (auto& line : stage.Value().CheckMathItem()) report.Lines.push_back(std::move(line));
+    for (const auto& issue : CheckStageInvariants(stage.Value(), file.string(), items)) {
+        report.Lines.push_back(issue.ToString());
+        report.Passed = false;
+    }
+    if (!report.Lines.empty()) report.Passed = false;
+    if (report.Passed) report.Lines.push_back(file.string() + ": valid");
+    return report;
+}
+
+namespace {
+
+void AddPlan(LevelCheckReport& report, const BoardLayout& layout, const StageSolver::Result& plan) {
+    for (size_t i = 0; i < plan.Plan.size(); ++i)
+        report.Lines.push_back(fmt::format("  {:3}. {}", i + 1, plan.Plan[i].Describe(layout)));
+}
+
+void CheckTime(LevelCheckReport& report, const std::filesystem::path& file,
+               const StageDataConfig& config, int moves) {
+    if (config.LimitData.Type != LimitType::Time) return;
+    const int limit = static_cast<int>(config.LimitData.LimitValue);
+    const int needed = 4 * moves + 30;
+    if (limit >= needed) return;
+    report.Passed = false;
+    report.Lines.push_back(fmt::format("{}: countdown {} s is under 4 s a move plus 30 s ({} s)",
+                                       file.string(), limit, needed));
+}
+
+}  // namespace
+
+LevelCheckReport Solve(const std::filesystem::path& file) {
+    auto stage = StageDataSO::Load(file);
+    if (!stage) return {false, {stage.Error()}};
+    auto layout = BoardLayout::FromStage(stage.Value().Config);
+    if (!layout) return {false, {file.string() + ": " + layout.Error()}};
+    const auto& board = layout.Value();
+    LevelCheckReport report;
+    const auto plan = StageSolver::Solve(board);
+    if (plan.Outcome != StageSolver::Status::Winnable) {
+        const char* what =
+            plan.Outcome == StageSolver::Status::Unwinnable ? "unwinnable" : "undecided";
+        return {
+            false,
+            {fmt::format("{}: {} ({} states searched)", file.string(), what, plan.StatesSearched)}};
+    }
+    const int merges = board.TotalSkewers() / 3;
+    report.Lines.push_back(
+        fmt::format("{}: winnable in {} moves ({}), {} merges ({} states searched)", file.string(),
+                    plan.Plan.size(), plan.Shortest ? "shortest" : "near-shortest", merges,
+                    plan.StatesSearched));
+    AddPlan(report, board, plan);
+    int moves = plan.Drags();
+    if (plan.UsesLid()) {
+        StageSolver::Options shut;
+        shut.AllowLids = false;
+        const auto without = StageSolver::Solve(board, shut);
+        if (without.Outcome == StageSolver::Status::Winnable) {
+            report.Lines.push_back(fmt::format(
+                "  without opening an advert lid: winnable in {} moves", without.Plan.size()));
+            moves = without.Drags();
+        } else {
+            report.Lines.push_back("  needs an advert lid opened");
+        }
+    }
+    if (StageSolver::PlanWithin(board, merges, true) == StageSolver::Status::Winnable)
+        report.Lines.push_back("  every merge can be made by a direct placement");
+    CheckTime(report, file, stage.Value().Config, moves);
+    return report;
+}
+
+}  // namespace LevelCheck

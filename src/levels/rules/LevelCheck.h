@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "levels/records/ItemDataSO.h"
+
+// What the level tools print about one level file, and whether it passed.
+struct LevelCheckReport {
+    bool Passed = true;
+    std::vector<std::string> Lines;
+};
+
+namespace LevelCheck {
+
+// CheckMathItem lines and every broken invariant; with an item table, pictures are checked too.
+LevelCheckReport Validate(const std::filesystem::path& file, const ItemDataSO* items);
+
+// Proves the level winnable without boosters (advert lids may be opened; the report says
+// whether one must be) and checks the countdown leaves 4 s a move plus 30 s.
+LevelCheckReport Solve(const std::filesystem::path& file);
+
+}  // namespace LevelCheck

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "levels/records/StageDataSO.h"
+#include "levels/rules/LevelDesign.h"
+#include "levels/rules/StageSolver.h"
+
+// Makes levels from recipes: many random boards, each proven by the solver, keeping the one
+// whose shortest plan is closest to the wanted difficulty.
+class LevelGenerator {
+  public:
+    struct Level {
+        StageDataSO Stage;
+        StageSolver::Result Plan;  // shortest plan with advert lids left shut
+        int Merges = 0;
+    };
+
+    static std::optional<Level> Generate(const LevelDesign& design);
+
+    // A countdown that gives 4 s per move of the shortest plan plus 30 s, in tens of seconds.
+    static int TimeLimitFor(int moves);
+    // Where the k-th of n trays stands on the board (world units, board centre at the origin).
+    static engine::Vec3 BoardPosition(int k, int n);
+    static Vector2Int GridCell(int k, int n);
+
+  private:
+    static StageDataConfig Candidate(const LevelDesign& design, std::mt19937& rng);
+    static void SetLimits(StageDataConfig& config, const LevelDesign& design, const Level& level);
+};

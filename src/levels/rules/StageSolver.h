@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "levels/rules/BoardAction.h"
+#include "levels/rules/BoardLayout.h"
+
+// Exhaustive best-first search over board states. It first runs A* with an admissible,
+// consistent bound, so a plan found there is a shortest one; when that search grows past
+// `ExactStates` it starts again weighted toward the goal and returns a near-shortest plan.
+// Trays that only differ in position count as one state. When every reachable state has been
+// searched without a plan, the level is proven unwinnable.
+class StageSolver {
+  public:
+    struct Options {
+        bool AllowLids = true;
+        size_t ExactStates = 20'000;
+        size_t MaxStates = 4'000'000;
+        int Weight = 2;  // weight of the bound in the second search
+    };
+
+    enum class Status { Winnable, Unwinnable, Undecided };
+
+    struct Result {
+        Status Outcome = Status::Undecided;
+        std::vector<BoardAction> Plan;
+        size_t StatesSearched = 0;
+        bool Shortest = false;  // the plan is proven shortest
+
+        bool UsesLid() const;
+        // Moves, redrops and releases: the actions that take the player a drag.
+        int Drags() const;
+    };
+
+    static Result Solve(const BoardLayout& layout, const Options& options);
+    static Result Solve(const BoardLayout& layout) { return Solve(layout, Options{}); }
+
+    // Whether some plan takes at most `actions` actions: Winnable, Unwinnable (proven), or
+    // Undecided past `maxStates`. Cheap when `actions` is close to the lower bound, e.g. to
+    // prove that a level needs more than one move per merge.
+    static Status PlanWithin(const BoardLayout& layout, int actions, bool allowLids,
+                             size_t maxStates = 1'000'000);
+
+  private:
+    struct Search;
+    static Result Run(const BoardLayout& layout, const Search& search);
+};

@@ -1,8 +1,0 @@
-#include "shell/widgets/AnimationListener.h"
-
-#include "platform/log/Log.h"
-
-void AnimationListener::AnimationComplete() {
-    engine::Log("Animation completed.");
-    _onAnimationComplete.Invoke();
-}

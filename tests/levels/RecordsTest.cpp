@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "BoardFixtures.h"
+#include "levels/records/ItemDataSO.h"
+#include "levels/records/StageContainerSO.h"
+#include "platform/log/Log.h"
+
+using namespace fixtures;
+
+namespace {
+
+std::filesystem::path TempDir(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / "embertrays_records" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+}  // namespace
+
+TEST(StageRecords, JsonRoundTripKeepsEveryField) {
+    auto stage =
+        Stage({Triple({"aaB", ".bb"}, 2), Double({".."}), AdTray(TrayType::Single, {".", "c"})});
+    stage.Config.LimitData = {LimitType::Time, 90.7f};
+    stage.Config.TrayData[1].Disable = true;
+    stage.Config.TrayData[0].GridPosition = {2, 1};
+    stage.Config.TrayData[0].WorldPosition = {1.5f, -0.25f, 0};
+    stage.Config.ShipperData = {true, 30, {{2, 70, ItemShipperOption::DeepLayer}}};
+
+    auto parsed = StageDataSO::Parse(stage.ToJsonText(), "copy");
+    ASSERT_TRUE(parsed) << parsed.Error();
+    EXPECT_EQ(parsed.Value().Config, stage.Config);
+    EXPECT_EQ(parsed.Value().Name(), "copy");
+}
+
+TEST(StageRecords, FieldsUseTheEditorNames) {
+    const char* text = R"({"Config": {"Id": "L1", "LimitData": {"Type": 0, "LimitValue": 120},
+        "TrayData": [{"Disable": false, "IsAds": true, "Type": 2, "GridPosition": {"x": 1, "y": 0},
+          "WorldPosition": {"x": 0.5, "y": 1, "z": 0}, "BlockSkewerId": -1,
+          "RowSkewerDatas": [{"SkewerDatas": [{"ID": 4, "IsSecret": true}, {"ID": -1, "IsSecret": false}]}]}],
+        "ItemSet": [4], "ShipperData": {"Active": true, "PercentMergedItem": 50,
+          "ShipperDataDetails": [{"ItemAmount": 1, "Second": 40, "Layer": 1}]}}})";
+    auto parsed = StageDataSO::Parse(text, "L1");
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const auto& config = parsed.Value().Config;
+    EXPECT_EQ(config.LimitData.Type, LimitType::Time);
+    ASSERT_EQ(config.TrayData.size(), 1u);
+    EXPECT_TRUE(config.TrayData[0].IsAds);
+    EXPECT_EQ(config.TrayData[0].Type, TrayType::Double);
+    EXPECT_EQ(config.TrayData[0].GridPosition, (Vector2Int{1, 0}));
+    EXPECT_EQ(config.TrayData[0].RowSkewerDatas[0].SkewerDatas[0], (SkewerData{4, true}));
+    EXPECT_EQ(config.ShipperData.ShipperDataDetails[0].Layer, ItemShipperOption::FirstLayer);
+}
+
+TEST(StageRecords, LoadFailuresComeBackAsErrorsNamingTheFile) {
+    const auto dir = TempDir("failures");
+    Write(dir / "broken.json", "{\"Config\": {\"TrayData\": 5");
+    Write(dir / "wrong.json", R"({"Config": {"TrayData": [{"Type": "triple"}]}})");
+    Write(dir / "empty.json", "{}");
+    for (const char* name : {"broken.json", "wrong.json", "empty.json", "missing.json"}) {
+        auto loaded = StageDataSO::Load(dir / name);
+        EXPECT_FALSE(loaded) << name;
+        EXPECT_NE(loaded.Error().find(name), std::string::npos) << loaded.Error();
+    }
+}
+
+TEST(StageRecords, CheckMathItemReportsCountsNotMultipleOfThree) {
+    // Id 0 four times (one on a disabled tray, which still counts), id 1 three times; empty
+    // slots are never reported.
+    auto stage = Stage({Triple({"aab", "bb."}), Triple({"a.."})}, "L7");
+    stage.Config.TrayData[1].Disable = true;
+    stage.Config.TrayData[0].RowSkewerDatas[1].SkewerDatas[2].ID = -3;
+    stage.Config.TrayData[0].RowSkewerDatas[0].SkewerDatas.push_back({0, false});
+    engine::LogCapture log;
+    const auto lines = stage.CheckMathItem();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "L7, id: 0, amount: 4");
+    EXPECT_TRUE(log.Contains("L7, id: 0, amount: 4"));
+}
+
+TEST(ItemTable, GetItemSpriteTakesTheFirstMatchAndNothingWhenMissing) {
+    ItemDataSO items;
+    items.ItemConfigs = {{3, "first.svg"}, {3, "second.svg"}, {5, "five.svg"}};
+    EXPECT_EQ(items.GetItemSprite(3), "first.svg");
+    EXPECT_EQ(items.GetItemSprite(4), std::nullopt);
+}
+
+TEST(ItemTable, ShippedTableHasAPictureForEveryKind) {
+    auto items = ItemDataSO::Load(EMBER_ASSET_DIR "/data/ItemDataSO.json");
+    ASSERT_TRUE(items) << items.Error();
+    ASSERT_GE(items.Value().ItemConfigs.size(), 36u);
+    for (const auto& config : items.Value().ItemConfigs)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(EMBER_ASSET_DIR) / config.icon))
+            << config.icon;
+}
+
+TEST(StageContainer, ListsResolveAgainstTheContainerFolderAndShareFiles) {
+    const auto dir = TempDir("container");
+    Write(dir / "levels" / "one.json", Stage({Triple({"aaa"})}).ToJsonText());
+    Write(dir / "levels" / "two.json", Stage({Triple({"bbb"})}).ToJsonText());
+    Write(
+        dir / "StageContainerSO.json",
+        R"({"allStages": ["levels/one.json"], "allStages2": ["levels/two.json", "levels/one.json"]})");
+    auto container = StageContainerSO::Load(dir / "StageContainerSO.json");
+    ASSERT_TRUE(container) << container.Error();
+    EXPECT_EQ(container.Value().AllStages(true).size(), 1u);
+    ASSERT_EQ(container.Value().AllStages(false).size(), 2u);
+    EXPECT_EQ(container.Value().AllStages(false)[1].Name(), "one");
+
+    Write(dir / "StageContainerSO.json",
+          R"({"allStages": ["levels/gone.json"], "allStages2": []})");
+    auto missing = StageContainerSO::Load(dir / "StageContainerSO.json");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("gone.json"), std::string::npos);
+}
