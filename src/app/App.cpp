@@ -5,6 +5,8 @@
 #include "app/SpritesScene.h"
 #include "app/Window.h"
 #include "core/Configs.h"
+#include "game/progression/UserData.h"
+#include "game/shell/GameSounds.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
@@ -15,13 +17,11 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/time/Random.h"
-#include "game/progression/UserData.h"
 #include "scenes/Autoplay.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MediaScene.h"
 #include "scenes/WidgetsScene.h"
 #include "services/LocalServices.h"
-#include "game/shell/GameSounds.h"
 
 namespace app {
 namespace {
@@ -84,8 +84,8 @@ int Run(const Options& options) {
         return 2;
     }
     if (!options.screenshot.empty()) return RunScreenshot(engine, index, options);
-    const int code = options.headless ? RunHeadless(engine, index, options)
-                                      : RunWindow(engine, index, options);
+    const int code =
+        options.headless ? RunHeadless(engine, index, options) : RunWindow(engine, index, options);
     return options.autoplay ? scenes::AutoplayExitCode() : code;
 }
 

@@ -5,13 +5,14 @@
 #include <array>
 #include <cstdio>
 
+#include "core/EventManager.h"
 #include "game/board/DragItemController.h"
 #include "game/board/ItemController.h"
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
+#include "game/progression/UserData.h"
 #include "levels/rules/StageSolver.h"
-#include "core/EventManager.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -19,7 +20,6 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
-#include "game/progression/UserData.h"
 #include "scenes/GameplayScene.h"
 #include "services/HV_Data.h"
 #include "services/RemoteConfigService.h"

@@ -2,17 +2,17 @@
 
 #include <optional>
 
+#include "game/board/BoardTemplates.h"
 #include "game/board/DragItemController.h"
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
+#include "game/shell/SFXManager.h"
 #include "levels/records/ItemDataSO.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "scenes/Autoplay.h"
-#include "game/board/BoardTemplates.h"
-#include "game/shell/SFXManager.h"
 
 using namespace engine;
 

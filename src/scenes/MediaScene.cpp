@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/SFXManager.h"
+#include "game/shell/SkeletonManager.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/particles/UIParticleEmitter.h"
 #include "platform/render/Camera.h"
@@ -12,8 +14,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/SkeletonManager.h"
 
 namespace scenes {
 

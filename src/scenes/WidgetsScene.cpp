@@ -1,10 +1,14 @@
-#include <fmt/format.h>
-
 #include "scenes/WidgetsScene.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
 
+#include "game/shell/widgets/AnimateButton.h"
+#include "game/shell/widgets/AnimateText.h"
+#include "game/shell/widgets/GameButton.h"
+#include "game/shell/widgets/UIScaler.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -17,10 +21,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "game/shell/widgets/AnimateButton.h"
-#include "game/shell/widgets/AnimateText.h"
-#include "game/shell/widgets/GameButton.h"
-#include "game/shell/widgets/UIScaler.h"
 
 namespace scenes {
 namespace {
@@ -238,9 +238,8 @@ void BuildScrollList(Scene& scene, GameObject* panel) {
         Text* label = AddText(scene, "Day", &row->GetGameObject(), fmt::format("Day {}", day), 40,
                               kBrown, {0, 0.5f}, {300, 0}, {360, 80});
         label->SetAlignment(TextAnchor::MiddleLeft);
-        Text* reward =
-            AddText(scene, "Reward", &row->GetGameObject(), fmt::format("+{}", day * 25), 40,
-                    Color::Hex(0x2E7D32), {1, 0.5f}, {-110, 0}, {180, 80});
+        Text* reward = AddText(scene, "Reward", &row->GetGameObject(), fmt::format("+{}", day * 25),
+                               40, Color::Hex(0x2E7D32), {1, 0.5f}, {-110, 0}, {180, 80});
         reward->SetAlignment(TextAnchor::MiddleRight);
     }
     auto* scroll = frame->GetGameObject().AddComponent<engine::ScrollRect>();

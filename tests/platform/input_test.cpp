@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
 #include "platform/Engine.h"
+#include "support/AllocationCounter.h"
 
 using namespace engine;
 

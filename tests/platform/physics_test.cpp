@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "support/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "support/AllocationCounter.h"
 
 using namespace engine;
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/AllocationCounter.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
+#include "support/AllocationCounter.h"
 #include "ui_fixture.h"
 
 using namespace engine;

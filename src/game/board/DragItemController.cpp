@@ -1,17 +1,17 @@
 #include "game/board/DragItemController.h"
 
+#include "core/EventManager.h"
+#include "core/GameSignal.h"
 #include "game/board/ItemController.h"
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
-#include "core/EventManager.h"
-#include "core/GameSignal.h"
+#include "game/progression/BoosterData.h"
+#include "game/shell/SFXManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/time/Random.h"
 #include "platform/tween/Tween.h"
-#include "game/progression/BoosterData.h"
 #include "services/MediationManager.h"
-#include "game/shell/SFXManager.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/board/ItemController.h"
 #include "core/Singleton.h"
+#include "game/board/ItemController.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"

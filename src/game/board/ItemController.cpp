@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "game/board/StageManager.h"
-#include "levels/records/ItemDataSO.h"
 #include "core/AppMainThread.h"
+#include "game/board/StageManager.h"
+#include "game/progression/UserData.h"
+#include "levels/records/ItemDataSO.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
-#include "game/progression/UserData.h"
 #include "services/CloudServicesManager.h"
 
 using namespace engine;

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "game/board/DishMergeController.h"
-#include "game/board/ItemController.h"
-#include "game/board/StageCatalog.h"
 #include "core/AppMainThread.h"
 #include "core/EventManager.h"
 #include "core/GameSignal.h"
+#include "game/board/DishMergeController.h"
+#include "game/board/ItemController.h"
+#include "game/board/StageCatalog.h"
+#include "game/progression/CommonData.h"
+#include "game/progression/UserData.h"
+#include "game/shell/SFXManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
 #include "platform/tween/Tween.h"
-#include "game/progression/CommonData.h"
-#include "game/progression/UserData.h"
 #include "services/SDKManager.h"
-#include "game/shell/SFXManager.h"
 
 using namespace engine;
 

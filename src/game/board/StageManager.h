@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/TrayController.h"
-#include "levels/records/StageDataSO.h"
 #include "core/Configs.h"
 #include "core/Singleton.h"
+#include "game/board/TrayController.h"
+#include "levels/records/StageDataSO.h"
 #include "platform/Engine.h"
 #include "platform/routine/Routine.h"
 

@@ -1,9 +1,9 @@
 // The end of a stage: the merge count, the win and the loss of StageManager.
 #include <fmt/format.h>
 
-#include "game/board/StageManager.h"
 #include "core/AppMainThread.h"
 #include "core/EventManager.h"
+#include "game/board/StageManager.h"
 #include "game/progression/ChestData.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"

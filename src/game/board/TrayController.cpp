@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/board/ItemController.h"
-#include "game/board/StageManager.h"
 #include "core/AppMainThread.h"
 #include "core/Configs.h"
 #include "core/EventManager.h"
 #include "core/GameSignal.h"
+#include "game/board/ItemController.h"
+#include "game/board/StageManager.h"
+#include "game/shell/Vibration.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
-#include "game/shell/Vibration.h"
 
 using namespace engine;
 

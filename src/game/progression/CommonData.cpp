@@ -6,8 +6,8 @@
 #include "core/Configs.h"
 #include "core/EventManager.h"
 #include "core/Utils.h"
-#include "platform/store/KeyValueStore.h"
 #include "game/progression/StoredJson.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 constexpr std::string_view kHeart = "heart";

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/TypeName.h"
-#include "platform/store/KeyValueStore.h"
 #include "game/progression/StoredJson.h"
+#include "platform/store/KeyValueStore.h"
 
 // Base of a record stored as JSON under its type's name (plus an optional addition). The first
 // GetData of a run loads it, or creates and saves a default one, and keeps it for the rest of

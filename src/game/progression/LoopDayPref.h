@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/time/WallClock.h"
 #include "game/progression/DataPref.h"
+#include "platform/time/WallClock.h"
 
 // A stored record that starts afresh every local calendar day; the record itself decides what
 // to reset when IsPastDay(LastDay) is true.

@@ -1,10 +1,10 @@
 #include "game/shell/SFXManager.h"
 
 #include "core/EventManager.h"
-#include "platform/object/GameObject.h"
 #include "game/progression/SettingData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/GameSounds.h"
+#include "platform/object/GameObject.h"
 
 using engine::Routine;
 namespace Wait = engine::Wait;

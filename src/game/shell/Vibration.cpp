@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "platform/log/Log.h"
 #include "game/progression/SettingData.h"
+#include "platform/log/Log.h"
 
 namespace {
 

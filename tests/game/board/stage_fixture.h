@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
+#include "core/GameSignal.h"
 #include "game/board/DishMergeController.h"
 #include "game/board/DragItemController.h"
 #include "game/board/ItemController.h"
@@ -15,8 +17,6 @@
 #include "game/board/TrayController.h"
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageDataSO.h"
-#include "core/EventManager.h"
-#include "core/GameSignal.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"

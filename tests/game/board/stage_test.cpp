@@ -5,10 +5,10 @@
 #include <fstream>
 #include <set>
 
-#include "platform/log/Log.h"
 #include "game/progression/ChestData.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
+#include "platform/log/Log.h"
 #include "stage_fixture.h"
 
 using engine::Vec3;

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "platform/log/Log.h"
 #include "game/progression/DailyTaskData.h"
 #include "game/progression/DataPref.h"
+#include "platform/log/Log.h"
 #include "progression_fixture.h"
 
 namespace {

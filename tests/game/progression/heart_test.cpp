@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "platform/log/Log.h"
 #include "game/progression/CommonData.h"
+#include "platform/log/Log.h"
 #include "progression_fixture.h"
 
 namespace {

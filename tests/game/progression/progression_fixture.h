@@ -6,9 +6,9 @@
 
 #include "core/Configs.h"
 #include "core/EventManager.h"
+#include "game/progression/DailyTaskData.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/WallClock.h"
-#include "game/progression/DailyTaskData.h"
 
 // A new player on a fresh run: empty memory store, capacity and record caches forgotten, and a
 // clock that only moves when the test says so.

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "core/EventManager.h"
+#include "game/progression/SettingData.h"
+#include "game/progression/UserData.h"
+#include "game/shell/SFXManager.h"
+#include "game/shell/Vibration.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
-#include "game/progression/SettingData.h"
-#include "game/progression/UserData.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/Vibration.h"
 
 using namespace engine;
 using Configs::MUSIC_INDEX;

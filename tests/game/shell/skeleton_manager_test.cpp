@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/SkeletonManager.h"
 #include "platform/Engine.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "game/shell/SkeletonManager.h"
 
 namespace {
 

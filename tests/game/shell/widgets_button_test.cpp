@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui_fixture.h"
 #include "game/shell/widgets/AnimateButton.h"
 #include "game/shell/widgets/GameButton.h"
+#include "platform/ui_fixture.h"
 
 using namespace engine;
 

@@ -2,17 +2,17 @@
 
 #include <climits>
 
+#include "game/shell/widgets/AnimateText.h"
+#include "game/shell/widgets/AnimationListener.h"
+#include "game/shell/widgets/SpriteGroup.h"
+#include "game/shell/widgets/UIScaler.h"
+#include "game/shell/widgets/WorldSpaceButton.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui_fixture.h"
-#include "game/shell/widgets/AnimateText.h"
-#include "game/shell/widgets/AnimationListener.h"
-#include "game/shell/widgets/SpriteGroup.h"
-#include "game/shell/widgets/UIScaler.h"
-#include "game/shell/widgets/WorldSpaceButton.h"
 
 using namespace engine;
 

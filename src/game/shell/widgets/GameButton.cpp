@@ -1,7 +1,7 @@
 #include "game/shell/widgets/GameButton.h"
 
-#include "platform/tween/Tween.h"
 #include "game/shell/SFXManager.h"
+#include "platform/tween/Tween.h"
 
 using namespace engine;
 

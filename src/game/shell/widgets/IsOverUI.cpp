@@ -1,4 +1,5 @@
 #include "game/shell/widgets/IsOverUI.h"
+
 #include "platform/ui/UIEventSystem.h"
 
 namespace Utils {
