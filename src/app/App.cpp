@@ -21,7 +21,9 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/MediaScene.h"
 #include "scenes/WidgetsScene.h"
+#include "services/EventSink.h"
 #include "services/LocalServices.h"
+#include "services/MemoryEventSink.h"
 
 namespace app {
 namespace {
@@ -44,6 +46,17 @@ void OpenPlayerData(const Options& options) {
     engine::SetStore(std::make_unique<engine::SqliteKeyValueStore>(
         engine::DataFolder() / engine::SqliteKeyValueStore::FILE_NAME));
     HalvaneSDK::UseLocalServices(engine::DataFolder());
+}
+
+// The bot plays on a fresh profile and keeps its events in memory, so the player's profile
+// and analytics in the data folder are never touched; remote values still come from there,
+// so a run can choose the level list.
+void OpenBotData(const Options& options) {
+    engine::SetDataFolder(options.dataDir);
+    engine::SetStore(nullptr);
+    HalvaneSDK::UseLocalServices(engine::DataFolder());
+    HalvaneSDK::SetAnalytics(std::make_unique<HalvaneSDK::MemoryEventSink>());
+    HalvaneSDK::SetAttribution(std::make_unique<HalvaneSDK::MemoryEventSink>());
 }
 
 // Input comes first so everything later in the frame reads this frame's pointer.
@@ -71,9 +84,13 @@ int RunHeadless(engine::Engine& engine, int sceneIndex, const Options& options) 
 int Run(const Options& options) {
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
     if (options.seed) engine::Rng().Seed(*options.seed);
-    OpenPlayerData(options);
-    if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
-    if (options.autoplay && !scenes::EnableAutoplay(options.levels, options.level)) return 2;
+    if (options.autoplay) {
+        if (!scenes::EnableAutoplay(options.levels, options.level)) return 2;
+        OpenBotData(options);
+    } else {
+        OpenPlayerData(options);
+        if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
+    }
     engine::Engine engine;
     AddSystems(engine, options);
     RegisterScenes(engine);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -31,8 +32,10 @@ namespace {
 
 AutoplayOptions g_options;
 bool g_enabled = false;
-int g_played = 0;
+int g_won = 0;
 int g_lost = 0;
+// The next level the bot expects to play; a spawn beyond it means levels were skipped.
+int g_nextLevel = 1;
 
 // Frames the finger takes from the skewer to its target, like a quick swipe.
 constexpr int CARRY_FRAMES = 14;
@@ -66,7 +69,8 @@ Vec2 Screen(Vec3 world) {
 void EnableAutoplay(AutoplayOptions options) {
     g_options = options;
     g_enabled = true;
-    g_played = g_lost = 0;
+    g_won = g_lost = 0;
+    g_nextLevel = options.first;
 }
 
 bool EnableAutoplay(const std::string& levels, int level) {
@@ -94,7 +98,8 @@ bool AutoplayEnabled() {
 }
 
 int AutoplayExitCode() {
-    return g_played > 0 && g_lost == 0 ? 0 : 1;
+    const int wanted = g_options.last - g_options.first + 1;
+    return wanted > 0 && g_won == wanted && g_lost == 0 ? 0 : 1;
 }
 
 void AutoplayController::Awake() {
@@ -148,6 +153,9 @@ void AutoplayController::OnSpawnStage() {
         return;
     }
     _level = LevelNumber();
+    for (; g_nextLevel < std::min(_level, g_options.last + 1); ++g_nextLevel)
+        fmt::print("level {} skipped\n", g_nextLevel);
+    g_nextLevel = _level + 1;
     if (_level > g_options.last) {
         Engine::Current().Quit();
         return;
@@ -190,8 +198,8 @@ void AutoplayController::OnWinLose(bool won) {
 void AutoplayController::Finish(bool won) {
     if (_phase == Phase::Outcome) return;
     _phase = Phase::Outcome;
-    ++g_played;
     if (won) {
+        ++g_won;
         fmt::print("level {} won in {} moves\n", _level, Stage() ? Stage()->StepCount() : 0);
     } else {
         ++g_lost;

@@ -28,13 +28,15 @@ void EnableAutoplay(AutoplayOptions options);
 // end of the list). False, with one log line, when the text is not a range.
 bool EnableAutoplay(const std::string& levels, int level);
 bool AutoplayEnabled();
-// 0 when every level played was won.
+// 0 when every level of the range was played and won; 1 when one was lost, skipped or never
+// reached.
 int AutoplayExitCode();
 
 // Plays the levels through the real pointer: for each stage it asks the solver for a plan and
 // performs it as presses, moves and releases over the skewers and trays, one frame at a time.
 // Prints one line per level and quits the engine after the last one. Plays on a fresh
-// in-memory profile, so the player's own progress is left alone.
+// in-memory profile, so the player's own progress is left alone (the app keeps the bot's
+// events in memory too).
 class AutoplayController : public engine::Component {
   public:
     void Awake() override;

@@ -12,3 +12,37 @@ set_tests_properties(autoplay_first_ten_levels autoplay_first_ten_levels_stage_t
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                      FAIL_REGULAR_EXPRESSION "level [0-9]+ lost"
                      TIMEOUT 600)
+
+# The bot never writes into the player's data folder: not the profile, not the analytics.
+add_test(NAME autoplay_leaves_the_player_data_alone
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:embertrays>
+                 -DDIR=${CMAKE_CURRENT_BINARY_DIR}/autoplay-profile
+                 -P ${CMAKE_CURRENT_LIST_DIR}/scripts/autoplay_profile.cmake)
+set_tests_properties(autoplay_leaves_the_player_data_alone PROPERTIES TIMEOUT 300)
+
+# A level the game skips (here a broken file between two good ones) fails the run, so CI sees it.
+set(autoplay_skip ${CMAKE_CURRENT_BINARY_DIR}/autoplay-skip-assets)
+file(MAKE_DIRECTORY ${autoplay_skip}/data)
+foreach(folder sprites skeletons)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${autoplay_skip}/${folder} SYMBOLIC)
+endforeach()
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/data/RemoteConfig ${autoplay_skip}/data/RemoteConfig
+     SYMBOLIC)
+file(COPY ${CMAKE_SOURCE_DIR}/assets/data/ItemDataSO.json
+     ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_01.json
+     ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_02.json
+     ${CMAKE_CURRENT_LIST_DIR}/data/broken_level.json DESTINATION ${autoplay_skip}/data)
+file(WRITE ${autoplay_skip}/data/StageContainerSO.json
+     "{\"allStages\": [\"intro_01.json\", \"broken_level.json\", \"intro_02.json\"],\n"
+     " \"allStages2\": [\"intro_01.json\", \"broken_level.json\", \"intro_02.json\"]}\n")
+foreach(check fails reports)
+  add_test(NAME autoplay_skipped_level_${check}
+           COMMAND $<TARGET_FILE:embertrays> --autoplay --headless --levels 1-3
+                   --assets ${autoplay_skip}
+                   --data-dir ${CMAKE_CURRENT_BINARY_DIR}/autoplay-skip-${check})
+  set_tests_properties(autoplay_skipped_level_${check} PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
+set_tests_properties(autoplay_skipped_level_fails PROPERTIES WILL_FAIL TRUE)
+set_tests_properties(autoplay_skipped_level_reports PROPERTIES
+                     PASS_REGULAR_EXPRESSION "level 1 won.*level 2 skipped.*level 3 won")

@@ -138,15 +138,19 @@ void DragItemController::OnDrag() {
         EndDrag();
         return;
     }
-    const Vec3 pointer = PointerWorld();
-    _positionTarget.x += pointer.x - _positionLastFrame.x;
-    _positionTarget.y += pointer.y - _positionLastFrame.y;
-    _positionLastFrame = pointer;
+    FollowPointer();
     const float t = Clamp01(_flowSpeed * Engine::Current().GetTime().DeltaTime());
     Transform& transform = item->GetTransform();
     const Vec3 position = transform.Position();
     transform.SetPosition(position + (_positionTarget - position) * t);
     RestartHint();
+}
+
+void DragItemController::FollowPointer() {
+    const Vec3 pointer = PointerWorld();
+    _positionTarget.x += pointer.x - _positionLastFrame.x;
+    _positionTarget.y += pointer.y - _positionLastFrame.y;
+    _positionLastFrame = pointer;
 }
 
 // ---- Release
@@ -161,8 +165,12 @@ void DragItemController::OnUp() {
         EndDrag();
         return;
     }
-    TrayController* tray = NearestTray(item->GetTransform().Position().XY());
-    if (!tray || tray->IsBlockAds() || !tray->DropSkewer(item)) SendBack(item);
+    // The drop goes where the finger sent the skewer, not where the smoothing has drawn it so
+    // far: a quick flick lands on the tray it was let go over. The skewer flies on from where
+    // it is drawn.
+    FollowPointer();
+    TrayController* tray = NearestTray(_positionTarget.XY());
+    if (!tray || tray->IsBlockAds() || !tray->DropSkewer(item, _positionTarget)) SendBack(item);
     item->SetBodyOrder(REST_ORDER);
     item->ScaleAndRotateTo(0, 1);
     if (auto* stage = StageManager::Instance()) stage->SetStepCount(stage->StepCount() + 1);

@@ -45,6 +45,7 @@ class DragItemController : public Singleton<DragItemController> {
     void PickTray(engine::Vec2 point);
     void PickSkewer(engine::Vec2 point);
     void OnDrag();
+    void FollowPointer();
     void OnUp();
     void OnTap();
     TrayController* NearestTray(engine::Vec2 position);

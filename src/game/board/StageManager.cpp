@@ -99,7 +99,7 @@ void StageManager::SpawnStage() {
     StopCountDown();
     ClearStage();
     InitTime();
-    _totalItem = _totalItemRaw = _stepCount = 0;
+    _totalItem = _totalItemRaw = _stepCount = _mergingItems = 0;
     _remainingSkewers.clear();
     _itemMixSet = GetMixItem();
 
@@ -252,6 +252,11 @@ void StageManager::ActiveCountDown() {
     StopRoutine(_countdown);
     _timerActive = true;
     _countdown = StartRoutine(CountDown());
+}
+
+void StageManager::AddTimer(int value) {
+    _totalTime += value;
+    if (!_timerActive) ActiveCountDown();
 }
 
 void StageManager::StopCountDown() {

@@ -48,8 +48,12 @@ class StageManager : public Singleton<StageManager> {
     void OnDrag();
     void ActiveCountDown();
     void StopCountDown();
+    // Extra time: adds seconds and starts the countdown when it is not running.
+    void AddTimer(int value);
 
     // Outcome.
+    // A tray's merge has begun; its skewers are announced by OnMerge after the wait.
+    void OnMergeStarted(int skewers);
     void OnMerge(int kind);
     void Win();
     void Lose(bool isLoseByShipper);
@@ -83,6 +87,8 @@ class StageManager : public Singleton<StageManager> {
 
   private:
     bool IsTimeLimited() const;
+    // Every skewer left is already in a merge under way: the board is complete.
+    bool IsBoardComplete() const;
     engine::Routine CountDown();
     engine::Routine ActiveRandomEffect();
     void SpawnTray(const TrayData& data, int k);
@@ -108,6 +114,7 @@ class StageManager : public Singleton<StageManager> {
     bool _pauseCountdown = false;
     RemainingMap _remainingSkewers;
     int _totalItem = 0;
+    int _mergingItems = 0;
     int _totalItemRaw = 0;
     int _stepCount = 0;
     bool _nonInterOnQuit = false;

@@ -1,6 +1,8 @@
 // The end of a stage: the merge count, the win and the loss of StageManager.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/AppMainThread.h"
 #include "core/EventManager.h"
 #include "game/board/StageManager.h"
@@ -26,14 +28,26 @@ void Track(const std::string& event) {
 
 }  // namespace
 
+void StageManager::OnMergeStarted(int skewers) {
+    _mergingItems += skewers;
+}
+
+bool StageManager::IsBoardComplete() const {
+    return _totalItem - _mergingItems <= 0;
+}
+
 void StageManager::OnMerge(int kind) {
+    // Boosters merge without the wait, so the count never goes below zero.
+    _mergingItems = std::max(0, _mergingItems - 3);
     _totalItem -= 3;
     for (auto& [k, count] : _remainingSkewers)
         if (k == kind) count -= 3;
     if (_totalItem <= 0) Win();
 }
 
+// A level ends once: a win after a loss (or a second win) is ignored.
 void StageManager::Win() {
+    if (_state == Configs::GameState::OVER) return;
     if (_timerActive) StopCountDown();
     UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
     SetState(Configs::GameState::OVER);
@@ -61,7 +75,10 @@ void StageManager::LogSpeed() {
         Track(fmt::format("Slow_Player_level_{0}", level));
 }
 
+// A drop made in time that completes the board wins, even when the time runs out while the
+// last merge is still waiting.
 void StageManager::Lose(bool /*isLoseByShipper*/) {
+    if (_state == Configs::GameState::OVER || IsBoardComplete()) return;
     SetState(Configs::GameState::OVER);
     if (_timerActive) StopCountDown();
     LoadAfterOutcome(false);
@@ -73,9 +90,11 @@ void StageManager::Lose(bool /*isLoseByShipper*/) {
     Track(fmt::format("GD_Lose_level_{0}", level));
 }
 
-// Until the end-of-level popups take over: a win goes on to the next level, a loss replays.
+// Until the end-of-level popups take over: a win goes on to the next level, a loss replays,
+// unless extra time has brought the stage back into play meanwhile.
 void StageManager::LoadAfterOutcome(bool won) {
     AppMainThread::Instance()->AddDelayAction(OUTCOME_DELAY, this, [this, won] {
+        if (_state != Configs::GameState::OVER) return;
         if (won)
             LoadLevel();
         else

@@ -295,9 +295,9 @@ void TrayController::LiftLid(GameObject* lid) {
 
 // ---- Drop and merge
 
-bool TrayController::DropSkewer(ItemController* skewer) {
+bool TrayController::DropSkewer(ItemController* skewer, Vec3 aim) {
     if (!skewer) return false;
-    GameObject* slot = GetNearestTrayPointEmpty(skewer->GetTransform().Position(), skewer);
+    GameObject* slot = GetNearestTrayPointEmpty(aim, skewer);
     if (!slot) return false;
     Transform& t = skewer->GetTransform();
     t.SetParent(&slot->GetTransform());
@@ -345,6 +345,8 @@ void TrayController::Merge() {
         skewers.emplace_back(item);
     }
     if (skewers.empty()) return;
+    if (auto* stage = StageManager::Instance())
+        stage->OnMergeStarted(static_cast<int>(skewers.size()));
     const int kind = skewers.front()->ID();
     AppMainThread::Instance()->AddDelayAction(MERGE_WAIT, this,
                                               [this, skewers = std::move(skewers), kind]() mutable {

@@ -48,7 +48,9 @@ class TrayController : public engine::Component {
     void DisableLidAds();
 
     // Drop and merge.
-    bool DropSkewer(ItemController* skewer);
+    // Takes the skewer into the free slot nearest to `aim`, where the player sent it; the
+    // skewer flies there from where it is drawn.
+    bool DropSkewer(ItemController* skewer, engine::Vec3 aim);
     engine::GameObject* GetNearestTrayPointEmpty(engine::Vec3 position,
                                                  const ItemController* item) const;
     bool IsMergeAvailable() const;

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/Utils.h"
+#include "game/progression/StoredJson.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -18,10 +22,14 @@ std::string SkinKey(Configs::SKIN_SLOT slot) {
 }  // namespace
 
 int UserData::CurrentLevel() {
-    return engine::Store().GetInt(kCurrentLevel, 0);
+    const int level = engine::Store().GetInt(kCurrentLevel, 0);
+    if (level >= 0 && level <= MAX_LEVEL) return level;
+    StoredJson::KeepDamaged(kCurrentLevel, std::to_string(level), "level out of range");
+    engine::Store().SetInt(kCurrentLevel, 0);
+    return 0;
 }
 void UserData::SetCurrentLevel(int value) {
-    engine::Store().SetInt(kCurrentLevel, value);
+    engine::Store().SetInt(kCurrentLevel, std::clamp(value, 0, MAX_LEVEL));
 }
 
 int UserData::SessionCount() {

@@ -10,8 +10,13 @@
 // Flags here read as true only when the stored value is exactly 1.
 class UserData : public Singleton<UserData> {
   public:
-    // Levels won; the level shown is CurrentLevel() + 1.
+    // Highest level count the game keeps; a stored value outside 0..MAX_LEVEL is damage.
+    static constexpr int MAX_LEVEL = 1'000'000;
+
+    // Levels won; the level shown is CurrentLevel() + 1. A damaged value is kept aside under
+    // "CurrentLevel_damaged" and reads as 0.
     static int CurrentLevel();
+    // Held within 0..MAX_LEVEL.
     static void SetCurrentLevel(int value);
     static int SessionCount();
     static void SetSessionCount(int value);

@@ -82,6 +82,21 @@ TEST_F(DragTest, SkewerKeepsItsOffsetFromTheFingerAndFollowsSmoothly) {
     EXPECT_NEAR(At(item).y, start.y + 0.3f, 1e-3f);
 }
 
+TEST_F(DragTest, QuickFlickLandsWhereTheFingerSentTheSkewer) {
+    // A 50 ms flick from tray 0 to the far slot of tray 1: the drawn skewer is still over
+    // tray 0 when the finger lets go.
+    ItemController* item = SlotItem(0, 0);
+    const Vec3 start = At(item);
+    const Vec3 aim = Tray(1).SkewerTrayPoints()[2]->GetTransform().Position();
+    Press(start);
+    for (int i = 1; i <= 3; ++i) MoveTo(Lerp(start, aim, i / 3.f));
+    Release(aim);
+    EXPECT_GT(Vec3::Distance(At(item), aim), 0.5f) << "the skewer jumped instead of flying";
+    Seconds(0.4f);
+    EXPECT_EQ(SlotItem(1, 2), item);
+    EXPECT_NEAR(Vec3::Distance(At(item), aim), 0, 1e-3f);
+}
+
 TEST_F(DragTest, BlockTouchDropsTheDragAndIgnoresNewTouches) {
     DropCount drops;
     ItemController* item = SlotItem(0, 0);

@@ -124,9 +124,10 @@ TEST_F(MergeTest, DropPicksTheNearestFreeSlotAndTheLowerIndexOnATie) {
         EXPECT_EQ(Tray(1).GetNearestTrayPointEmpty(c.at, nullptr),
                   Tray(1).SkewerTrayPoints()[c.slot]);
     }
-    // Through the pointer: a skewer let go halfway between slots 0 and 1 takes slot 0.
+    // Through the pointer: a skewer let go nearer slot 0 than slot 1 takes slot 0. (An exact
+    // tie cannot be aimed through screen pixels.)
     ItemController* item = SlotItem(0, 0);
-    DragTo(item, (s0 + s1) * 0.5f);
+    DragTo(item, Lerp(s0, s1, 0.45f));
     EXPECT_EQ(SlotItem(1, 0), item);
     // Its own slot counts as free, a taken one does not.
     EXPECT_EQ(Tray(1).GetNearestTrayPointEmpty(s0, item), Tray(1).SkewerTrayPoints()[0]);
@@ -139,7 +140,7 @@ TEST_F(MergeTest, FullTrayOfMixedKindsSendsTheSkewerBack) {
                    {A, B, C}));
     Seconds(1);
     ItemController* item = SlotItem(0, 0);
-    EXPECT_FALSE(Tray(1).DropSkewer(item));
+    EXPECT_FALSE(Tray(1).DropSkewer(item, SlotPosition(1, 1)));
     DragTo(item, SlotPosition(1, 1), 0.3f);
     EXPECT_EQ(SlotItem(0, 0), item);
     const Vec3 local = item->GetTransform().LocalPosition();

@@ -178,6 +178,63 @@ TEST_F(StageManagerTest, TimeOutLosesOnceAndTheFirstLossOfALevelIsLogged) {
     EXPECT_TRUE(CommonData::IsLoseLevelBefore(1));
 }
 
+// Counts outcomes and spawns while alive.
+struct OutcomeCount {
+    OutcomeCount() {
+        EventManager::OnWinLose.Add(
+            {this, "outcome", [this](bool won) { ++(won ? wins : losses); }});
+        EventManager::OnSpawnStage.Add({this, "spawn", [this] { ++spawns; }});
+    }
+    ~OutcomeCount() {
+        EventManager::OnWinLose.Remove({this, "outcome"});
+        EventManager::OnSpawnStage.Remove({this, "spawn"});
+    }
+    int wins = 0, losses = 0, spawns = 0;
+};
+
+TEST_F(StageManagerTest, DropInTimeThatCompletesTheBoardWinsWhenTimeRunsOutDuringTheMerge) {
+    Play(std::vector<StageDataSO>(2, Timed(OneMoveStage(), 2)));
+    Seconds(0.5f);
+    OutcomeCount outcomes;
+    // The countdown starts at the pick-up and ends two seconds later; the drop comes at 1.85 s,
+    // so the time runs out during the merge's 0.25 s wait.
+    const Vec3 target = Tray(0).GetTransform().Position() + Vec3{0, kSlotY, 0};
+    Press(SlotItem(1, 0)->GetTransform().Position());
+    for (int i = 0; i < 110; ++i) MoveTo(target);
+    Release(target);
+    ASSERT_EQ(outcomes.wins + outcomes.losses, 0);
+    Seconds(0.6f);
+    EXPECT_EQ(outcomes.wins, 1);
+    EXPECT_EQ(outcomes.losses, 0);
+    EXPECT_EQ(UserData::CurrentLevel(), 1);
+    Seconds(1.5f);
+    EXPECT_EQ(outcomes.spawns, 1);
+    EXPECT_EQ(Count(AnalyticsNames(), "GD_Lose_level_1"), 0);
+}
+
+TEST_F(StageManagerTest, LevelEndsOnceAndExtraTimeKeepsItWinnable) {
+    Play(Timed(OneMoveStage(), 1));
+    OutcomeCount outcomes;
+    Press(SlotItem(0, 0)->GetTransform().Position());
+    Release(SlotItem(0, 0)->GetTransform().Position());
+    Seconds(1.1f);
+    ASSERT_EQ(outcomes.losses, 1);
+    Stage().Win();
+    Stage().Lose(true);
+    EXPECT_EQ(outcomes.wins + outcomes.losses, 1);
+
+    // Extra time resumes the same stage: no replay comes, and the board can still be won.
+    Stage().AddTimer(60);
+    Stage().SetState(Configs::GameState::PLAYING);
+    Seconds(1.5f);
+    EXPECT_EQ(outcomes.spawns, 0);
+    EXPECT_GT(Stage().GetCurrentTime(), 55);
+    WinOneMove();
+    EXPECT_EQ(outcomes.wins, 1);
+    EXPECT_EQ(outcomes.losses, 1);
+    EXPECT_EQ(UserData::CurrentLevel(), 1);
+}
+
 TEST_F(StageManagerTest, WinRaisesTheLevelAndRecordsTheProgress) {
     UserData::SetCurrentLevel(4);
     ChestData::SetWinLevelRewardStreak(2);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "core/Configs.h"
@@ -110,6 +111,33 @@ TEST_F(StoreAccessors, ReadsBackWhatWasWritten) {
     EXPECT_FALSE(CommonData::IsStartLevelBefore(4));
     EXPECT_FALSE(SettingData::ActiveSound());
     EXPECT_TRUE(SettingData::ActiveMusic());
+}
+
+TEST_F(StoreAccessors, LevelOutsideItsRangeIsKeptAsideAndReadsAsZero) {
+    struct Case {
+        int stored;
+        int read;
+        const char* kept;  // null: nothing kept aside
+    };
+    const Case cases[] = {{0, 0, nullptr},
+                          {1'000'000, 1'000'000, nullptr},
+                          {1'000'001, 0, "1000001"},
+                          {-1, 0, "-1"},
+                          {std::numeric_limits<int>::max(), 0, "2147483647"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored));
+        engine::SetStore(nullptr);
+        engine::Store().SetInt("CurrentLevel", c.stored);
+        EXPECT_EQ(UserData::CurrentLevel(), c.read);
+        EXPECT_EQ(UserData::CurrentLevel(), c.read);
+        if (c.kept)
+            EXPECT_EQ(engine::Store().GetString("CurrentLevel_damaged"), c.kept);
+        else
+            EXPECT_FALSE(engine::Store().HasKey("CurrentLevel_damaged"));
+    }
+    // A win at the last level keeps the count in range.
+    UserData::SetCurrentLevel(UserData::MAX_LEVEL + 1);
+    EXPECT_EQ(UserData::CurrentLevel(), UserData::MAX_LEVEL);
 }
 
 struct FlagCase {
