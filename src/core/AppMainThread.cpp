@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "platform/object/OwnerScope.h"
+
 AppMainThread::Action AppMainThread::Guarded(engine::Ref<engine::Object> owner, Action action) {
     if (!action) return {};
     return [owner, action = std::move(action)] {
-        if (owner) action();
+        if (!owner) return;
+        engine::OwnerScope scope(owner);
+        action();
     };
 }
 

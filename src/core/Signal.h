@@ -6,10 +6,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/object/Object.h"
+#include "platform/object/OwnerScope.h"
+#include "platform/routine/Completion.h"
 
 // Identity of a handler, used to remove it again: the receiving object and the operation.
 // An engine object is known by its generational id, so a new object that happens to reuse a
@@ -51,9 +55,13 @@ class Handler {
 
     const HandlerKey& Key() const { return _key; }
 
+    // Runs as its receiver's code: what it makes belongs to the receiver.
     void operator()(Args... args) const {
-        if (_watchesOwner && !_owner) return;
-        if (_function) _function(args...);
+        if (!_function) return;
+        if (!_watchesOwner) return _function(args...);
+        if (!_owner) return;
+        engine::OwnerScope scope(_owner);
+        _function(args...);
     }
 
   private:
@@ -90,9 +98,27 @@ class Handler {
 // An ordered list of handlers. Raising calls a snapshot taken when the raise begins, in
 // subscription order: handlers added or removed meanwhile (also by a handler itself) only
 // change later raises, and a raise from inside a handler runs to its end first.
+namespace SignalDetail {
+template <class... Args>
+struct Raised {
+    using Type = std::tuple<std::decay_t<Args>...>;
+};
+template <>
+struct Raised<> {
+    using Type = void;
+};
+template <class A>
+struct Raised<A> {
+    using Type = std::decay_t<A>;
+};
+}  // namespace SignalDetail
+
 template <class... Args>
 class Signal {
   public:
+    // What the next raise carries: nothing, its one argument, or a tuple of them.
+    using Raised = engine::Completion<typename SignalDetail::Raised<Args...>::Type>;
+
     void Add(Handler<Args...> handler) { _handlers.push_back(std::move(handler)); }
 
     // Removes the most recent subscription with the same identity; nothing if there is none.
@@ -113,6 +139,24 @@ class Signal {
 
     size_t Count() const { return _handlers.size(); }
 
+    // The next raise, for a routine to await: `bool won = *co_await OnWinLose.Next();`. It
+    // completes in the raise, in its subscription turn, and then unsubscribes.
+    Raised Next() {
+        Raised next;
+        const std::string name = "next:" + std::to_string(++_nextSerial);
+        Add(Handler<Args...>(this, name, [this, next, name](Args... args) mutable {
+            Remove(Handler<Args...>(this, name));
+            if constexpr (sizeof...(Args) == 0)
+                next.Complete();
+            else if constexpr (sizeof...(Args) == 1)
+                next.Complete(args...);
+            else
+                next.Complete(std::make_tuple(args...));
+        }));
+        return next;
+    }
+
   private:
     std::vector<Handler<Args...>> _handlers;
+    uint64_t _nextSerial = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/object/OwnerScope.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,9 @@ void Engine::ForEachLiveComponent(F&& f) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled()) f(*c);
+        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+        OwnerScope scope(c);
+        f(*c);
     }
 }
 
@@ -69,6 +72,7 @@ void Engine::RunStarts() {
         Component* c = _components[i];
         if (c && !c->_started && c->_awoken && c->IsActiveAndEnabled()) {
             c->_started = true;
+            OwnerScope scope(c);
             c->Start();
         }
     }

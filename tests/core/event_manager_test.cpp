@@ -254,6 +254,25 @@ TEST(Signal, ADestroyedReceiverIsNeverCalled) {
     EXPECT_EQ(signal.Count(), 0u);
 }
 
+engine::Routine AwaitWin(Signal<bool>& signal, std::vector<std::string>& log) {
+    const std::optional<bool> won = co_await signal.Next();
+    log.push_back(*won ? "resumed won" : "resumed lost");
+}
+
+TEST(Signal, ARoutineAwaitingTheNextRaiseResumesInItsTurnOnce) {
+    engine::Engine engine;
+    auto* host = engine.CreateObject("host")->AddComponent<DerivedListener>();
+    Signal<bool> signal;
+    std::vector<std::string> log;
+    signal.Add({&log, "first", [&](bool) { log.push_back("first"); }});
+    host->StartRoutine(AwaitWin(signal, log));
+    signal.Add({&log, "last", [&](bool) { log.push_back("last"); }});
+    signal.Raise(true);
+    signal.Raise(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "resumed won", "last", "first", "last"}));
+    EXPECT_EQ(signal.Count(), 2u);
+}
+
 TEST(GameSignal, ItemSignalsCarryTheSkewer) {
     auto* skewer = reinterpret_cast<ItemController*>(0x10);
     std::vector<ItemController*> picked;

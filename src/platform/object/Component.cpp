@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/OwnerScope.h"
 
 namespace engine {
 
@@ -41,18 +42,21 @@ void Component::StopAllRoutines() {
 void Component::RunAwake() {
     if (_awoken || _destroyed) return;
     _awoken = true;
+    OwnerScope scope(this);
     Awake();
 }
 
 void Component::RunEnable() {
     if (_enableCalled || _destroyed || !_awoken) return;
     _enableCalled = true;
+    OwnerScope scope(this);
     OnEnable();
 }
 
 void Component::RunDisable() {
     if (!_enableCalled) return;
     _enableCalled = false;
+    OwnerScope scope(this);
     OnDisable();
 }
 
@@ -60,7 +64,10 @@ void Component::RunDestroy() {
     if (_destroyed) return;
     RunDisable();
     StopAllRoutines();
-    if (_awoken) OnDestroy();
+    if (_awoken) {
+        OwnerScope scope(this);
+        OnDestroy();
+    }
     _destroyed = true;
     StopAllRoutines();
     Unregister();

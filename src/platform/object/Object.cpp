@@ -1,6 +1,9 @@
 #include "platform/object/Object.h"
 
+#include <cstdlib>
 #include <vector>
+
+#include "platform/log/Log.h"
 
 namespace engine {
 namespace {
@@ -50,6 +53,13 @@ Object* Object::Resolve(ObjectId id) {
     if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
     const Slot& slot = r.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+void Detail::EmptyRefAccess(const char* type) {
+    LogError("an empty Ref<{}> was dereferenced: its target is gone or was never set", type);
+#ifndef NDEBUG
+    std::abort();
+#endif
 }
 
 void Object::Unregister() {

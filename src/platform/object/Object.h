@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -34,7 +35,13 @@ class Object {
     ObjectId _id;
 };
 
-// Generational handle: reads as empty once its target has been destroyed.
+namespace Detail {
+// Through -> or * on an empty handle: a debug build stops here with a message.
+void EmptyRefAccess(const char* type);
+}  // namespace Detail
+
+// Generational handle: reads as empty once its target has been destroyed. Test it (or use
+// Get()) where it may be empty; -> and * are for handles known to be live.
 template <class T>
 class Ref {
   public:
@@ -44,14 +51,21 @@ class Ref {
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return static_cast<T*>(Object::Resolve(_id)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return _id == other._id; }
     ObjectId Id() const { return _id; }
     void Reset() { _id = {}; }
 
   private:
+    T* Live() const {
+        T* target = Get();
+        if (!target) [[unlikely]]
+            Detail::EmptyRefAccess(typeid(T).name());
+        return target;
+    }
+
     ObjectId _id;
 };
 

@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/Component.h"
+#include "platform/object/OwnerScope.h"
+#include "platform/routine/Completion.h"
 
 namespace engine {
 
@@ -67,6 +69,35 @@ Awaitable Until(std::function<bool()> condition) {
 
 }  // namespace Wait
 
+namespace Detail {
+
+void AwaitCompletion(Routine::Handle routine, std::shared_ptr<const CompletionFlag> flag) {
+    WaitState& wait = routine.promise().wait;
+    wait = WaitState{};
+    wait.kind = WaitState::Kind::Completion;
+    wait.completion = std::move(flag);
+}
+
+void Settle(CompletionFlag& flag) {
+    flag.settled = true;
+    if (Engine::HasCurrent()) Engine::Current().Routines().ResumeSettled();
+}
+
+}  // namespace Detail
+
+class RoutineScheduler::Guard {
+  public:
+    explicit Guard(RoutineScheduler& scheduler) : _scheduler(scheduler) { ++_scheduler._depth; }
+    ~Guard() {
+        if (--_scheduler._depth == 0) _scheduler.Sweep();
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+  private:
+    RoutineScheduler& _scheduler;
+};
+
 RoutineScheduler::~RoutineScheduler() {
     Clear();
 }
@@ -80,10 +111,10 @@ void RoutineScheduler::Clear() {
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle root = routine.Release();
     if (!root) return {};
+    Guard guard(*this);
     _entries.push_back({_nextId++, Ref<Component>(&owner), owner.Id(), root});
     const uint64_t id = _entries.back().id;
     Drive(_entries.size() - 1, true);
-    if (_depth == 0) Sweep();
     return {id};
 }
 
@@ -116,12 +147,29 @@ void RoutineScheduler::Advance(Stage stage, uint64_t frame, float deltaTime,
     _frame = frame;
     _dt = deltaTime;
     _unscaledDt = unscaledDeltaTime;
+    Guard guard(*this);
+    // Routines started during the pass ran to their first wait already; they go on next frame.
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         if (!_entries[i].owner) _entries[i].stopped = true;
         if (!_entries[i].stopped) Drive(i, false);
     }
-    Sweep();
+}
+
+void RoutineScheduler::ResumeSettled() {
+    Guard guard(*this);
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Entry& e = _entries[i];
+        if (!e.owner) e.stopped = true;
+        if (e.stopped || e.running || !e.root || e.root.done()) continue;
+        const WaitState& wait = Leaf(e.root).promise().wait;
+        if (wait.kind == WaitState::Kind::Completion && wait.completion->settled) Drive(i, true);
+    }
+}
+
+Routine::Handle RoutineScheduler::Leaf(Routine::Handle root) {
+    while (root.promise().child) root = root.promise().child;
+    return root;
 }
 
 bool RoutineScheduler::Ready(WaitState& wait, Stage stage) const {
@@ -141,6 +189,8 @@ bool RoutineScheduler::Ready(WaitState& wait, Stage stage) const {
             return wait.remaining <= 0;
         case K::Until:
             return !wait.condition || wait.condition();
+        case K::Completion:
+            return wait.completion->settled;
         default:
             return false;
     }
@@ -149,10 +199,10 @@ bool RoutineScheduler::Ready(WaitState& wait, Stage stage) const {
 // Resumes the innermost awaited routine when its wait is over, then climbs back to the parents
 // that finished children release, until something waits again.
 void RoutineScheduler::Drive(size_t index, bool starting) {
-    Routine::Handle leaf = _entries[index].root;
-    while (leaf.promise().child) leaf = leaf.promise().child;
+    Routine::Handle leaf = Leaf(_entries[index].root);
     if (!starting && !Ready(leaf.promise().wait, _stage)) return;
-    ++_depth;
+    Guard guard(*this);
+    OwnerScope scope(_entries[index].owner);
     _entries[index].running = true;
     for (;;) {
         if (_entries[index].stopped) break;
@@ -170,7 +220,6 @@ void RoutineScheduler::Drive(size_t index, bool starting) {
         leaf = parent;
     }
     _entries[index].running = false;
-    --_depth;
 }
 
 void RoutineScheduler::Sweep() {

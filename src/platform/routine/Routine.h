@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/object/Object.h"
@@ -11,13 +12,15 @@
 namespace engine {
 
 class Component;
+struct CompletionFlag;
 
 // What a suspended routine is waiting for.
 struct WaitState {
-    enum class Kind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, Child };
+    enum class Kind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, Child, Completion };
     Kind kind = Kind::None;
     float remaining = 0;
     std::function<bool()> condition;
+    std::shared_ptr<const CompletionFlag> completion;
     uint64_t sinceFrame = 0;
 };
 
@@ -108,6 +111,8 @@ class RoutineScheduler {
     void StopAllOf(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
     void Advance(Stage stage, uint64_t frame, float deltaTime, float unscaledDeltaTime);
+    // Resumes now the routines whose awaited Completion has settled.
+    void ResumeSettled();
     size_t Count() const;
     // Ends every routine (engine shutdown).
     void Clear();
@@ -121,8 +126,13 @@ class RoutineScheduler {
         bool stopped = false;
         bool running = false;
     };
+    // Held while routines or their wait conditions run: stops and starts made meanwhile are
+    // only marked, and the entries are swept when the outermost guard ends.
+    class Guard;
+
     void Drive(size_t index, bool starting);
     bool Ready(WaitState& wait, Stage stage) const;
+    static Routine::Handle Leaf(Routine::Handle root);
     void Sweep();
 
     std::deque<Entry> _entries;

@@ -55,4 +55,15 @@ float TweenControl::Duration() const {
     return s ? s->duration : 0;
 }
 
+Completion<> TweenControl::Finished() const {
+    TweenSlot* s = Slot();
+    if (!s) {
+        Completion<> gone;
+        gone.Cancel();
+        return gone;
+    }
+    if (!s->finished) s->finished.emplace();
+    return *s->finished;
+}
+
 }  // namespace engine

@@ -27,6 +27,10 @@ class TweenControl {
     float Elapsed() const;
     // Seconds of one loop.
     float Duration() const;
+    // What a routine awaits to go on when the tween ends: `if (!co_await t.Finished()) ...`
+    // reads true once it completed (right after OnComplete), false once it was killed or its
+    // target or link died, or when the handle was already inactive.
+    Completion<> Finished() const;
 
   protected:
     TweenControl() = default;
@@ -62,8 +66,9 @@ class FluentTween : public TweenControl {
     Self& SetRelative(bool relative = true) {
         return Edit([&](TweenSlot& s) { s.relative = relative; });
     }
-    // The tween also dies with this object and is killed by Tweens::Kill(owner): a component
-    // tweening its own transform links the tween to itself.
+    // The tween also dies with this object and is killed by Tweens::Kill(owner). A tween is
+    // linked from the start to the component whose step, routine or callback made it, so its
+    // callbacks never outlive that component; SetLink(nullptr) frees it of any owner.
     Self& SetLink(Ref<Object> owner) {
         return Edit([&](TweenSlot& s) { s.link = owner; });
     }

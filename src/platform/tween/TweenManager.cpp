@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/log/Log.h"
+#include "platform/object/OwnerScope.h"
 #include "platform/tween/Vibration.h"
 
 namespace engine {
@@ -112,6 +113,7 @@ TweenId TweenManager::Create(TweenSlot::Kind kind, Ref<Object> target) {
     s.alive = true;
     s.kind = kind;
     s.target = target;
+    s.link = OwnerScope::Current();
     if (kind == TweenSlot::Kind::Punch || kind == TweenSlot::Kind::Shake) s.ease = Ease::Linear;
     _playing.push_back({index, s.generation});
     return {index, s.generation, _serial};
@@ -182,7 +184,7 @@ void TweenManager::RenderAt(uint32_t index, double time) {
         Startup(s);
         s.started = true;
         if (s.onStart) {
-            s.onStart();
+            Invoke(s, s.onStart);
             if (!Alive(index, generation)) return;
             if (!TargetsAlive(s)) {
                 Release(index);
@@ -199,7 +201,7 @@ void TweenManager::RenderAt(uint32_t index, double time) {
         RenderTween(s, played, done);
     if (!Alive(index, generation)) return;
     if (s.onUpdate) {
-        s.onUpdate();
+        Invoke(s, s.onUpdate);
         if (!Alive(index, generation)) return;
     }
     if (done && !wasDone) Finish(index);
@@ -291,7 +293,7 @@ void TweenManager::Scrub(uint32_t index, double from, double to, bool callbacks)
         TweenSlot::Item& item = _slots[index].items[forward ? k : count - 1 - k];
         if (item.child.manager == 0) {
             if (callbacks && item.callback && Crosses(from, to, item.start)) {
-                item.callback();
+                Invoke(_slots[index], item.callback);
                 if (!Alive(index, generation)) return;
             }
             continue;
@@ -307,9 +309,17 @@ void TweenManager::Scrub(uint32_t index, double from, double to, bool callbacks)
 
 void TweenManager::Finish(uint32_t index) {
     TweenSlot& s = _slots[index];
+    std::optional<Completion<>> finished = std::exchange(s.finished, std::nullopt);
     // A nested tween completes again on every loop of its sequence.
     if (!s.nested) Release(index);
-    if (s.onComplete) s.onComplete();
+    if (s.onComplete) Invoke(s, s.onComplete);
+    if (finished) finished->Complete();
+}
+
+// Runs a callback of the tween as code of the tween's link, so what it makes is owned alike.
+void TweenManager::Invoke(const TweenSlot& s, const std::function<void()>& callback) {
+    OwnerScope scope(s.link);
+    callback();
 }
 
 void TweenManager::Release(uint32_t index) {
@@ -318,6 +328,7 @@ void TweenManager::Release(uint32_t index) {
     if (!s.alive) return;
     s.alive = false;
     ++s.generation;
+    if (s.finished) _cancelled.push_back(*std::exchange(s.finished, std::nullopt));
     for (const TweenSlot::Item& item : s.items)
         if (Get(item.child)) Release(item.child.index);
     _released.push_back(index);
@@ -333,6 +344,10 @@ void TweenManager::FlushReleased() {
     }
     _released.clear();
     --_busy;
+    // Routines awaiting a killed tween go on once the killing code has returned.
+    auto cancelled = std::move(_cancelled);
+    _cancelled.clear();
+    for (Completion<>& c : cancelled) c.Cancel();
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {

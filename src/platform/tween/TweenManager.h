@@ -60,11 +60,13 @@ class TweenManager : public EngineSystem {
     void RenderSequence(uint32_t index, double played, bool done);
     void Scrub(uint32_t index, double from, double to, bool callbacks);
     void Finish(uint32_t index);
+    static void Invoke(const TweenSlot& s, const std::function<void()>& callback);
 
     uint32_t _serial;
     std::deque<TweenSlot> _slots;
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _released;
+    std::vector<Completion<>> _cancelled;
     std::vector<Entry> _playing;
     int _busy = 0;
 };

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/object/Object.h"
+#include "platform/routine/Completion.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenValue.h"
 
@@ -46,6 +48,7 @@ struct TweenSlot {
     bool shortestAngle = false;
     Kind kind = Kind::Lerp;
     Ref<Object> target;
+    // The tween dies with its link too: by default the object whose code made it.
     Ref<Object> link;
 
     Ease ease = Ease::OutQuad;
@@ -67,6 +70,8 @@ struct TweenSlot {
     std::vector<TweenValue> shakeKeys;
 
     std::function<void()> onStart, onUpdate, onComplete;
+    // Made when a routine first awaits the tween: completed at its end, cancelled if it dies.
+    std::optional<Completion<>> finished;
 
     std::vector<Item> items;
     double lastItemStart = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/OwnerScope.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -99,7 +100,10 @@ template <class H, class F>
 void UIEventSystem::Send(const Ref<Component>& target, F&& call) {
     Component* c = target.Get();
     if (!c || !c->IsActiveAndEnabled()) return;
-    if (auto* handler = dynamic_cast<H*>(c)) call(*handler);
+    auto* handler = dynamic_cast<H*>(c);
+    if (!handler) return;
+    OwnerScope scope(c);
+    call(*handler);
 }
 
 void UIEventSystem::OnInput() {
