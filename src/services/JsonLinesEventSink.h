@@ -19,6 +19,7 @@ class JsonLinesEventSink final : public EventSink {
 
   private:
     std::filesystem::path _file;
+    bool _opened = false;
     bool _reportedFailure = false;
 };
 

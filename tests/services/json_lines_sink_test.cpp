@@ -50,6 +50,20 @@ TEST_F(JsonLinesTest, EachEventIsOneParseableLineAppendedInOrder) {
     EXPECT_DOUBLE_EQ(lines[1]["parameters"]["value"].get<double>(), 0.0125);
 }
 
+TEST_F(JsonLinesTest, ALineTornByAKillIsClosedBeforeTheNextEvent) {
+    const auto file = _dir.Path() / "analytics.jsonl";
+    std::ofstream(file) << R"({"name":"start_level_1","parameters":{},"timestamp":""})"
+                           "\n"
+                        << R"({"name")";
+    HalvaneSDK::JsonLinesEventSink(file).Send("win_level_1", {});
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], R"({"name")") << "the torn line stays as it was";
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "win_level_1");
+}
+
 TEST_F(JsonLinesTest, LocalServicesWriteAnalyticsAndAttributionToSeparateFiles) {
     HalvaneSDK::UseLocalServices(_dir.Path());
     HalvaneSDK::Analytics().Send("win_level_2", {});

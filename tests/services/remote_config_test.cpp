@@ -171,3 +171,13 @@ TEST(RemoteConfigServiceTest, FetchedValuesWinOverInServiceDefaultsAndFailuresKe
 }
 
 }  // namespace
+
+TEST(RemoteConfigServiceTest, AFolderWhereTheFileBelongsIsAFailedFetch) {
+    ServicesTempDir dir;
+    const auto folder = dir.Path() / "remote_config.json";
+    std::filesystem::create_directory(folder);
+    HalvaneSDK::JsonFileRemoteConfig remote(folder);
+    engine::LogCapture log;
+    EXPECT_FALSE(remote.FetchAndActivate());
+    EXPECT_TRUE(log.Contains("is not a file")) << "one clear line, no exception";
+}
