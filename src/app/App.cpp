@@ -45,7 +45,11 @@ void OpenPlayerData(const Options& options) {
     std::filesystem::create_directories(engine::DataFolder(), error);
     engine::SetStore(std::make_unique<engine::SqliteKeyValueStore>(
         engine::DataFolder() / engine::SqliteKeyValueStore::FILE_NAME));
-    HalvaneSDK::UseLocalServices(engine::DataFolder());
+    const std::filesystem::path settings = options.servicesFile.empty()
+                                               ? engine::DataFolder() / HalvaneSDK::SERVICES_FILE
+                                               : std::filesystem::path(options.servicesFile);
+    HalvaneSDK::SetSettings(HalvaneSDK::LoadServicesSettings(settings));
+    HalvaneSDK::UseServices(engine::DataFolder(), HalvaneSDK::Settings(), options.remoteConfigFile);
 }
 
 // The bot plays on a fresh profile and keeps its events in memory, so the player's profile

@@ -18,6 +18,8 @@ struct Options {
     bool autoplay = false;
     std::string levels;
     int level = 0;
+    std::string servicesFile;      // empty: services.json in the data folder
+    std::string remoteConfigFile;  // empty: remote_config.json in the data folder
 };
 
 int Run(const Options& options);

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", options.autoplay, "A bot plays the levels through the pointer");
     cli.add_option("--levels", options.levels, "Levels for --autoplay, as A-B");
     cli.add_option("--level", options.level, "Start at this level");
+    cli.add_option("--services", options.servicesFile,
+                   "Services settings (keys, ad unit ids, endpoints); default DATA/services.json");
+    cli.add_option("--remote-config", options.remoteConfigFile,
+                   "JSON file of remote values; default DATA/remote_config.json");
     CLI11_PARSE(cli, argc, argv);
     return app::Run(options);
 }

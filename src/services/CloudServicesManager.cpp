@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "platform/store/KeyValueStore.h"
@@ -12,11 +13,16 @@
 #include "services/HV_Data.h"
 #include "services/HV_Utils.h"
 #include "services/RemoteConfigService.h"
+#include "services/SDKManager.h"
 
 namespace HalvaneSDK {
 namespace {
 
 using DataType = RemoteConfigData::DATA_TYPE;
+
+// The play-time events: minutes of game time after the service started, and their names.
+constexpr std::pair<float, const char*> SESSION_TIMERS[] = {{2, "2m"},   {5, "5m"},   {10, "10m"},
+                                                            {15, "15m"}, {20, "20m"}, {30, "30m"}};
 
 // A fetched number as the store's integer: truncated, and held inside the integer range so a
 // huge value cannot overflow.
@@ -83,16 +89,30 @@ void CloudServicesManager::OnDestroy() {
     _isReady = false;
 }
 
+void CloudServicesManager::Update() {
+    PumpFetch();
+}
+
 void CloudServicesManager::Initialize() {
     InitServices();
+    LogSession();
     onServicesInitSuccess.Raise();
+}
+
+void CloudServicesManager::LogSession() {
+    for (const auto& [minutes, name] : SESSION_TIMERS) StartRoutine(DelayForSession(minutes, name));
+}
+
+engine::Routine CloudServicesManager::DelayForSession(float time, std::string sessionName) {
+    co_await engine::Wait::Seconds(time * 60);
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->AddTrackingEvent("session_" + sessionName);
 }
 
 void CloudServicesManager::InitServices() {
     _isReady = true;
     StartLoggingPendingEvents();
     RemoteConfig().SetDefaults({{"draw_theme", 1}});
-    FetchData();
+    FetchDataAsync();
 }
 
 void CloudServicesManager::StartLoggingPendingEvents() {
@@ -101,9 +121,30 @@ void CloudServicesManager::StartLoggingPendingEvents() {
     for (const std::string& name : pending) LogEvent(name);
 }
 
-void CloudServicesManager::FetchData() {
+void CloudServicesManager::FetchDataAsync() {
     HV_Utils::Log("Fetching data...");
-    if (RemoteConfig().FetchAndActivate()) {
+    StartFetch(FetchStep::First);
+}
+
+void CloudServicesManager::StartFetch(FetchStep step) {
+    _fetchStep = step;
+    RemoteConfig().StartFetch();
+    PumpFetch();
+}
+
+void CloudServicesManager::PumpFetch() {
+    if (_fetchStep == FetchStep::None) return;
+    const std::optional<bool> result = RemoteConfig().PollFetch();
+    if (!result) return;
+    const FetchStep step = std::exchange(_fetchStep, FetchStep::None);
+    if (step == FetchStep::First)
+        FetchComplete(*result);
+    else
+        CopyRemoteValues();
+}
+
+void CloudServicesManager::FetchComplete(bool succeeded) {
+    if (succeeded) {
         const std::string when = engine::FormatInvariant(engine::Clock().NowLocalTicks());
         HV_Utils::Log(fmt::format("Remote data loaded and ready (last fetch time {}).", when));
     } else {
@@ -113,10 +154,10 @@ void CloudServicesManager::FetchData() {
     GetRemoteConfig();
 }
 
+// Whatever the first fetch gave, a second one runs and its outcome is copied.
 void CloudServicesManager::GetRemoteConfig() {
     HV_Utils::Log("==========> Get Remote Config");
-    RemoteConfig().FetchAndActivate();
-    CopyRemoteValues();
+    StartFetch(FetchStep::Second);
 }
 
 void CloudServicesManager::CopyRemoteValues() {

@@ -33,20 +33,31 @@ class CloudServicesManager : public HV_Singleton<CloudServicesManager> {
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    enum class FetchStep { None, First, Second };
+
     // The analytics service answered that it can run.
     void Initialize();
     void InitServices();
     void StartLoggingPendingEvents();
-    void FetchData();
+    // The play-time events, "session_2m" to "session_30m", every run.
+    void LogSession();
+    engine::Routine DelayForSession(float time, std::string sessionName);
+    void FetchDataAsync();
+    void StartFetch(FetchStep step);
+    // Takes the running fetch's answer once it has come (the next frame, or at once).
+    void PumpFetch();
+    void FetchComplete(bool succeeded);
     void GetRemoteConfig();
     void CopyRemoteValues();
 
     static inline bool _isReady = false;
     const HV_RemoteConfig* _remoteConfigData = nullptr;
     std::vector<std::string> _listTempEvents;
+    FetchStep _fetchStep = FetchStep::None;
 };
 
 }  // namespace HalvaneSDK

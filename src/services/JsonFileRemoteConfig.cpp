@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "services/FileText.h"
-#include "services/HV_Utils.h"
 
 namespace HalvaneSDK {
 namespace {
@@ -13,21 +12,16 @@ constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
 }  // namespace
 
-std::optional<nlohmann::json> JsonFileRemoteConfig::Fetch() {
+JsonFileRemoteConfig::Fetched JsonFileRemoteConfig::Fetch() {
     std::string problem;
     const std::optional<std::string> text = ReadFileText(_file, MAX_FILE_BYTES, problem);
-    if (!text) {
-        if (!problem.empty())
-            HV_Utils::Log(fmt::format("{} {}", _file.string(), problem), engine::LogLevel::Warning);
-        return std::nullopt;
-    }
+    if (!text)
+        return {std::nullopt, problem.empty() ? "" : fmt::format("{} {}", _file.string(), problem)};
     nlohmann::json values = nlohmann::json::parse(*text, nullptr, false);
-    if (!values.is_object()) {
-        HV_Utils::Log(fmt::format("{} does not hold a JSON object of values", _file.string()),
-                      engine::LogLevel::Warning);
-        return std::nullopt;
-    }
-    return values;
+    if (!values.is_object())
+        return {std::nullopt,
+                fmt::format("{} does not hold a JSON object of values", _file.string())};
+    return {std::move(values), ""};
 }
 
 }  // namespace HalvaneSDK

@@ -13,7 +13,7 @@ class JsonFileRemoteConfig final : public RemoteConfigService {
     explicit JsonFileRemoteConfig(std::filesystem::path file) : _file(std::move(file)) {}
 
   protected:
-    std::optional<nlohmann::json> Fetch() override;
+    Fetched Fetch() override;
 
   private:
     std::filesystem::path _file;

@@ -3,29 +3,12 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
-#include "platform/time/WallClock.h"
+#include "services/EventRecord.h"
 #include "services/HV_Utils.h"
 
 namespace HalvaneSDK {
 namespace {
-
-std::string UtcText(engine::Ticks ticks) {
-    const engine::CivilTime t = engine::CivilFromTicks(ticks);
-    const auto millis = (ticks % engine::kTicksPerSecond) / (engine::kTicksPerSecond / 1000);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", t.year, t.month, t.day, t.hour,
-                       t.minute, t.second, millis);
-}
-
-nlohmann::ordered_json Line(const std::string& name, const EventParameters& parameters) {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const EventParameter& p : parameters)
-        std::visit([&](const auto& v) { values[p.name] = v; }, p.value);
-    return {{"name", name},
-            {"parameters", std::move(values)},
-            {"timestamp", UtcText(engine::Clock().NowUtcTicks())}};
-}
 
 // True when the file is empty or missing, or its last byte ends a line.
 bool EndsAtLineStart(const std::filesystem::path& file) {
@@ -45,9 +28,7 @@ void JsonLinesEventSink::Send(const std::string& name, const EventParameters& pa
     // would join it and neither would parse.
     if (!_opened && out && !EndsAtLineStart(_file)) out << '\n';
     _opened = true;
-    out << Line(name, parameters).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-        << '\n'
-        << std::flush;
+    out << EventRecordText(EventRecord(name, parameters)) << '\n' << std::flush;
     if (out || _reportedFailure) return;
     // One line per sink: a full disk would otherwise log on every event.
     _reportedFailure = true;

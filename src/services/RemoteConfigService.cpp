@@ -1,6 +1,9 @@
 #include "services/RemoteConfigService.h"
 
 #include <charconv>
+#include <system_error>
+
+#include "services/HV_Utils.h"
 
 namespace HalvaneSDK {
 namespace {
@@ -23,10 +26,45 @@ void RemoteConfigService::SetDefaults(nlohmann::json defaults) {
 }
 
 bool RemoteConfigService::FetchAndActivate() {
-    std::optional<nlohmann::json> values = Fetch();
-    if (!values || !values->is_object()) return false;
-    _active = std::move(*values);
+    WaitForFetch();
+    return Take(Fetch());
+}
+
+void RemoteConfigService::StartFetch() {
+    if (_fetch.valid()) return;
+    if (FetchesOnWorkerThread()) {
+        try {
+            _fetch = std::async(std::launch::async, [this] { return Fetch(); });
+            return;
+        } catch (const std::system_error&) {
+            HV_Utils::Log("no thread for the remote config fetch: fetching on the main thread",
+                          engine::LogLevel::Warning);
+        }
+    }
+    std::promise<Fetched> done;
+    done.set_value(Fetch());
+    _fetch = done.get_future();
+}
+
+std::optional<bool> RemoteConfigService::PollFetch() {
+    if (!_fetch.valid()) return std::nullopt;
+    if (_fetch.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    return Take(_fetch.get());
+}
+
+bool RemoteConfigService::Take(Fetched fetched) {
+    if (!fetched.problem.empty()) HV_Utils::Log(fetched.problem, engine::LogLevel::Warning);
+    if (!fetched.values || !fetched.values->is_object()) return false;
+    Activate(std::move(*fetched.values));
     return true;
+}
+
+void RemoteConfigService::Activate(nlohmann::json values) {
+    _active = values.is_object() ? std::move(values) : nlohmann::json::object();
+}
+
+void RemoteConfigService::WaitForFetch() {
+    if (_fetch.valid()) _fetch.wait();
 }
 
 const nlohmann::json* RemoteConfigService::Find(std::string_view key) const {
