@@ -58,7 +58,7 @@ void OpenPlayerData(const Options& options) {
 void OpenBotData(const Options& options) {
     engine::SetDataFolder(options.dataDir);
     engine::SetStore(nullptr);
-    HalvaneSDK::UseLocalServices(engine::DataFolder());
+    HalvaneSDK::UseServices(engine::DataFolder(), {}, options.remoteConfigFile);
     HalvaneSDK::SetAnalytics(std::make_unique<HalvaneSDK::MemoryEventSink>());
     HalvaneSDK::SetAttribution(std::make_unique<HalvaneSDK::MemoryEventSink>());
 }
@@ -83,18 +83,7 @@ int RunHeadless(engine::Engine& engine, int sceneIndex, const Options& options) 
     return 0;
 }
 
-}  // namespace
-
-int Run(const Options& options) {
-    if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
-    if (options.seed) engine::Rng().Seed(*options.seed);
-    if (options.autoplay) {
-        if (!scenes::EnableAutoplay(options.levels, options.level)) return 2;
-        OpenBotData(options);
-    } else {
-        OpenPlayerData(options);
-        if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
-    }
+int RunScenes(const Options& options) {
     engine::Engine engine;
     AddSystems(engine, options);
     RegisterScenes(engine);
@@ -108,6 +97,24 @@ int Run(const Options& options) {
     const int code =
         options.headless ? RunHeadless(engine, index, options) : RunWindow(engine, index, options);
     return options.autoplay ? scenes::AutoplayExitCode() : code;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
+    if (options.seed) engine::Rng().Seed(*options.seed);
+    if (options.autoplay) {
+        if (!scenes::EnableAutoplay(options.levels, options.level)) return 2;
+        OpenBotData(options);
+    } else {
+        OpenPlayerData(options);
+        if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
+    }
+    const int code = RunScenes(options);
+    // The senders stop while the process is whole; what they still hold waits on disk.
+    HalvaneSDK::CloseServices();
+    return code;
 }
 
 }  // namespace app

@@ -25,7 +25,7 @@ class EventSink {
 };
 
 // The process's analytics and attribution services: in-memory recorders until the app installs
-// others (UseLocalServices).
+// others (UseServices).
 EventSink& Analytics();
 EventSink& Attribution();
 // Null installs a fresh in-memory recorder.

@@ -41,10 +41,6 @@ bool Usable(const std::string& url, const char* what) {
 
 }  // namespace
 
-void UseLocalServices(const std::filesystem::path& dataFolder) {
-    UseServices(dataFolder, ServicesSettings{});
-}
-
 void UseServices(const std::filesystem::path& dataFolder, const ServicesSettings& settings,
                  const std::filesystem::path& remoteConfigFile) {
     std::unique_ptr<EventSink> analytics =
@@ -69,6 +65,12 @@ void UseServices(const std::filesystem::path& dataFolder, const ServicesSettings
         SetRemoteConfig(std::make_unique<JsonFileRemoteConfig>(
             remoteConfigFile.empty() ? dataFolder / REMOTE_CONFIG_FILE : remoteConfigFile));
     }
+}
+
+void CloseServices() {
+    SetAnalytics(nullptr);
+    SetAttribution(nullptr);
+    SetRemoteConfig(nullptr);
 }
 
 }  // namespace HalvaneSDK

@@ -11,15 +11,14 @@ inline constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
 inline constexpr const char* ATTRIBUTION_FILE = "attribution.jsonl";
 inline constexpr const char* REMOTE_CONFIG_FILE = "remote_config.json";
 
-// Installs the services that run on this machine: analytics and attribution events appended as
-// JSON lines to their files in `dataFolder`, remote values read from its remote_config.json.
-void UseLocalServices(const std::filesystem::path& dataFolder);
-
 // Installs the services a player's build uses: the local ones, plus the HTTP adapters where
 // `settings` name an endpoint. With an analytics URL the same events also go out in batches;
 // with a remote-config URL the values come from there instead of `remoteConfigFile` (empty:
 // the data folder's remote_config.json).
 void UseServices(const std::filesystem::path& dataFolder, const ServicesSettings& settings,
                  const std::filesystem::path& remoteConfigFile = {});
+
+// Puts the in-memory services back, closing the installed adapters (their threads end).
+void CloseServices();
 
 }  // namespace HalvaneSDK

@@ -65,12 +65,10 @@ TEST_F(JsonLinesTest, ALineTornByAKillIsClosedBeforeTheNextEvent) {
 }
 
 TEST_F(JsonLinesTest, LocalServicesWriteAnalyticsAndAttributionToSeparateFiles) {
-    HalvaneSDK::UseLocalServices(_dir.Path());
+    HalvaneSDK::UseServices(_dir.Path(), {});
     HalvaneSDK::Analytics().Send("win_level_2", {});
     HalvaneSDK::Attribution().Send("completed_level_2", {});
-    HalvaneSDK::SetAnalytics(nullptr);
-    HalvaneSDK::SetAttribution(nullptr);
-    HalvaneSDK::SetRemoteConfig(nullptr);
+    HalvaneSDK::CloseServices();
 
     const auto analytics = ReadLines(_dir.Path() / HalvaneSDK::ANALYTICS_FILE);
     const auto attribution = ReadLines(_dir.Path() / HalvaneSDK::ATTRIBUTION_FILE);
