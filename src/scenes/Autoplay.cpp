@@ -179,7 +179,9 @@ void AutoplayController::Plan() {
         return;
     }
     _layout = std::move(layout).Value();
-    const auto result = StageSolver::Solve(*_layout);
+    // The bot opens an advert lid only when there is no way through with every lid shut.
+    const auto plans = StageSolver::SolvePreferringShutLids(*_layout);
+    const auto& result = plans.Preferred();
     if (result.Outcome != StageSolver::Status::Winnable) {
         LogError("level {}: the solver finds no plan", _level);
         Finish(false);

@@ -60,6 +60,8 @@ TEST(StageSolver, ProvesDeadlockedLevelsUnwinnable) {
         {"only a buffer to sort on",
          {Triple({"abc"}), Double({"ab"}), Triple({"ccb"}), Single({"a"})}},
         {"first row under a lid", {AdTray(TrayType::Triple, {"aaa"}), Triple({"..."})}},
+        // Rows wait behind empty slots, but with nothing to lift nothing can be released.
+        {"no skewer to lift", {Triple({"...", "aaa"}), Triple({"..."})}},
     };
     for (const auto& c : cases) {
         const auto result = StageSolver::Solve(Layout(c.trays));
@@ -98,4 +100,54 @@ TEST(StageSolver, PlanWithinTellsDirectPlacementsFromRealPuzzles) {
     EXPECT_EQ(StageSolver::PlanWithin(direct, 2, true), StageSolver::Status::Winnable);
     const auto detour = Layout({Triple({"ab.", "..."}), Triple({"aab"}), Double({"b."})});
     EXPECT_EQ(StageSolver::PlanWithin(detour, 2, true), StageSolver::Status::Unwinnable);
+}
+
+TEST(StageSolver, PlansKeepLidsShutUnlessALidPlanIsShorterOrTheOnlyOne) {
+    struct Case {
+        const char* name;
+        std::vector<TrayData> trays;
+        bool shutWins;
+        bool shorterWithLid;
+    };
+    const Case cases[] = {
+        {"lid not needed",
+         {Triple({"aa."}), Triple({"a.."}), AdTray(TrayType::Double, {".."})},
+         true,
+         false},
+        {"only the lid frees space",
+         {Triple({"aab"}), Triple({"bba"}), AdTray(TrayType::Double, {".."})},
+         false,
+         true},
+        {"the lid saves a move",
+         {Triple({"ddd", ".bc"}), Triple({"c..", "bca"}), Single({"b"}), Double({"aa"}),
+          AdTray(TrayType::Double, {".."})},
+         true,
+         true},
+    };
+    for (const auto& c : cases) {
+        const auto layout = Layout(c.trays);
+        const auto plans = StageSolver::SolvePreferringShutLids(layout);
+        EXPECT_EQ(plans.Shut.Outcome == StageSolver::Status::Winnable, c.shutWins) << c.name;
+        EXPECT_FALSE(plans.Shut.UsesLid()) << c.name;
+        EXPECT_EQ(plans.Lid.Outcome == StageSolver::Status::Winnable, c.shorterWithLid) << c.name;
+        if (c.shorterWithLid) {
+            EXPECT_TRUE(plans.Lid.UsesLid()) << c.name;
+            ExpectPlanWins(layout, plans.Lid);
+            if (c.shutWins) {
+                EXPECT_LT(plans.Lid.Plan.size(), plans.Shut.Plan.size()) << c.name;
+            }
+        }
+        EXPECT_EQ(plans.NeedsLid(), !c.shutWins) << c.name;
+        ExpectPlanWins(layout, plans.Preferred());
+    }
+}
+
+TEST(StageSolver, PlanStepsNameTraysAsTheGameDoes) {
+    auto stage = Stage({Triple({"aa."}), Triple({"bbb"}), Triple({"a.."})});
+    stage.Config.TrayData[1].Disable = true;
+    const auto layout = BoardLayout::FromStage(stage.Config).Value();
+    const auto plan = StageSolver::Solve(layout);
+    ASSERT_EQ(plan.Plan.size(), 1u);
+    // The game spawns two trays, "Tray $0" and "Tray $1"; the second is the file's third.
+    EXPECT_EQ(plan.Plan[0].Describe(layout), "move id 0 from Tray $1 (file tray 2) to Tray $0");
 }

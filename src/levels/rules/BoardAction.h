@@ -21,6 +21,6 @@ struct BoardAction {
 
     bool operator==(const BoardAction&) const = default;
 
-    // Trays by their index in the level's TrayData and kinds by level item id.
+    // Trays by the game's names ("Tray $k", spawned trays counted) and kinds by level item id.
     std::string Describe(const BoardLayout& layout) const;
 };

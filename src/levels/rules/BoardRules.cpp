@@ -65,8 +65,11 @@ void BoardRules::LegalActions(const BoardState& state, bool allowLids,
                                    static_cast<int8_t>(to), static_cast<int8_t>(kind)});
         }
     }
+    // A release needs a skewer in hand: with nothing to lift, nothing is released.
     bool pending = false;
+    bool liftable = false;
     for (int t = 0; t < count; ++t) {
+        liftable = liftable || CanGive(state, t);
         if (IsMergeable(state, t))
             out.push_back({BoardAction::Kind::Redrop, static_cast<int8_t>(t),
                            static_cast<int8_t>(t), static_cast<int8_t>(state.Slot(t, 0))});
@@ -74,7 +77,7 @@ void BoardRules::LegalActions(const BoardState& state, bool allowLids,
             out.push_back({BoardAction::Kind::OpenLid, static_cast<int8_t>(t), -1, -1});
         pending = pending || IsPending(state, t);
     }
-    if (pending) out.push_back({BoardAction::Kind::Release, -1, -1, -1});
+    if (pending && liftable) out.push_back({BoardAction::Kind::Release, -1, -1, -1});
 }
 
 bool BoardRules::IsLegal(const BoardState& state, const BoardAction& action) const {

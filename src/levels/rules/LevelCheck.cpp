@@ -50,36 +50,30 @@ LevelCheckReport Solve(const std::filesystem::path& file) {
     if (!layout) return {false, {file.string() + ": " + layout.Error()}};
     const auto& board = layout.Value();
     LevelCheckReport report;
-    const auto plan = StageSolver::Solve(board);
+    const auto plans = StageSolver::SolvePreferringShutLids(board);
+    const auto& plan = plans.Preferred();
     if (plan.Outcome != StageSolver::Status::Winnable) {
         const char* what =
             plan.Outcome == StageSolver::Status::Unwinnable ? "unwinnable" : "undecided";
-        return {
-            false,
-            {fmt::format("{}: {} ({} states searched)", file.string(), what, plan.StatesSearched)}};
+        const size_t states = plans.Shut.StatesSearched + plans.Lid.StatesSearched;
+        return {false, {fmt::format("{}: {} ({} states searched)", file.string(), what, states)}};
     }
     const int merges = board.TotalSkewers() / 3;
     report.Lines.push_back(
-        fmt::format("{}: winnable in {} moves ({}), {} merges ({} states searched)", file.string(),
-                    plan.Plan.size(), plan.Shortest ? "shortest" : "near-shortest", merges,
-                    plan.StatesSearched));
+        fmt::format("{}: winnable in {} moves ({}{}), {} merges ({} states searched)",
+                    file.string(), plan.Plan.size(), plan.Shortest ? "shortest" : "near-shortest",
+                    plans.NeedsLid() ? ", needs an advert lid opened" : "", merges,
+                    plans.Shut.StatesSearched + plans.Lid.StatesSearched));
+    report.Lines.push_back("  trays as the game names them: Tray $0 is the first spawned tray");
     AddPlan(report, board, plan);
-    int moves = plan.Drags();
-    if (plan.UsesLid()) {
-        StageSolver::Options shut;
-        shut.AllowLids = false;
-        const auto without = StageSolver::Solve(board, shut);
-        if (without.Outcome == StageSolver::Status::Winnable) {
-            report.Lines.push_back(fmt::format(
-                "  without opening an advert lid: winnable in {} moves", without.Plan.size()));
-            moves = without.Drags();
-        } else {
-            report.Lines.push_back("  needs an advert lid opened");
-        }
+    if (!plans.NeedsLid() && plans.Lid.Outcome == StageSolver::Status::Winnable) {
+        report.Lines.push_back(
+            fmt::format("  shorter with an advert lid opened: {} moves", plans.Lid.Plan.size()));
+        AddPlan(report, board, plans.Lid);
     }
     if (StageSolver::PlanWithin(board, merges, true) == StageSolver::Status::Winnable)
         report.Lines.push_back("  every merge can be made by a direct placement");
-    CheckTime(report, file, stage.Value().Config, moves);
+    CheckTime(report, file, stage.Value().Config, plan.Drags());
     return report;
 }
 

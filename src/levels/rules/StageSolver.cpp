@@ -258,13 +258,42 @@ struct StageSolver::Search {
 };
 
 StageSolver::Result StageSolver::Solve(const BoardLayout& layout, const Options& options) {
-    Search exact{options.AllowLids, 1, std::min(options.ExactStates, options.MaxStates)};
+    Search exact{options.AllowLids, 1, std::min(options.ExactStates, options.MaxStates),
+                 options.MaxActions};
     Result result = Run(layout, exact);
     if (result.Outcome != Status::Undecided || options.ExactStates >= options.MaxStates)
         return result;
-    Result weighted = Run(layout, {options.AllowLids, options.Weight, options.MaxStates});
+    Result weighted =
+        Run(layout, {options.AllowLids, options.Weight, options.MaxStates, options.MaxActions});
     weighted.StatesSearched += result.StatesSearched;
     return weighted;
+}
+
+StageSolver::Plans StageSolver::SolvePreferringShutLids(const BoardLayout& layout,
+                                                        Options options) {
+    Plans plans;
+    options.AllowLids = false;
+    plans.Shut = Solve(layout, options);
+    const bool lids = std::any_of(layout.Trays().begin(), layout.Trays().end(),
+                                  [](const BoardLayout::Tray& t) { return t.Ads; });
+    if (!lids) {
+        // With no lid to open, the shut search's verdict is the level's.
+        if (plans.Shut.Outcome != Status::Winnable) plans.Lid = plans.Shut;
+        return plans;
+    }
+    options.AllowLids = true;
+    if (plans.Shut.Outcome == Status::Winnable) {
+        // Looking for a shorter plan is worth about the effort the first plan took.
+        options.MaxActions = static_cast<int>(plans.Shut.Plan.size()) - 1;
+        options.MaxStates = std::min(options.MaxStates, 2 * plans.Shut.StatesSearched + 50'000);
+    }
+    plans.Lid = Solve(layout, options);
+    // A shorter plan that opens nothing is a shut plan the first search missed.
+    if (plans.Lid.Outcome == Status::Winnable && !plans.Lid.UsesLid()) {
+        plans.Shut = std::move(plans.Lid);
+        plans.Lid = Result{};
+    }
+    return plans;
 }
 
 StageSolver::Status StageSolver::PlanWithin(const BoardLayout& layout, int actions, bool allowLids,

@@ -17,7 +17,8 @@ class StageSolver {
         bool AllowLids = true;
         size_t ExactStates = 20'000;
         size_t MaxStates = 4'000'000;
-        int Weight = 2;  // weight of the bound in the second search
+        int Weight = 2;            // weight of the bound in the second search
+        int MaxActions = 1 << 14;  // only plans of at most this many actions count
     };
 
     enum class Status { Winnable, Unwinnable, Undecided };
@@ -35,6 +36,21 @@ class StageSolver {
 
     static Result Solve(const BoardLayout& layout, const Options& options);
     static Result Solve(const BoardLayout& layout) { return Solve(layout, Options{}); }
+
+    // The plans a player is shown: advert lids are a relief valve, so the plan with every lid
+    // shut comes first, and a plan that opens a lid only when it is shorter, or the only one.
+    struct Plans {
+        Result Shut;  // lids left shut
+        Result Lid;   // opens a lid: Winnable only when shorter than Shut or Shut has none;
+                      // when Shut fails, the level's verdict
+        // The plan to follow: Shut when it wins, else Lid.
+        const Result& Preferred() const { return Shut.Outcome == Status::Winnable ? Shut : Lid; }
+        bool NeedsLid() const { return Shut.Outcome != Status::Winnable && Lid.UsesLid(); }
+    };
+    static Plans SolvePreferringShutLids(const BoardLayout& layout, Options options);
+    static Plans SolvePreferringShutLids(const BoardLayout& layout) {
+        return SolvePreferringShutLids(layout, Options{});
+    }
 
     // Whether some plan takes at most `actions` actions: Winnable, Unwinnable (proven), or
     // Undecided past `maxStates`. Cheap when `actions` is close to the lower bound, e.g. to
