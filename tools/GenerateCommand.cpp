@@ -14,6 +14,7 @@ namespace {
 struct GenerateArgs {
     std::string Designs;
     std::string OutDir = EMBER_ASSET_DIR "/data";
+    std::string Items = EMBER_ASSET_DIR "/data/ItemDataSO.json";
     std::vector<std::string> Only;
 };
 
@@ -24,8 +25,9 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-bool GenerateOne(const LevelDesign& design, const std::filesystem::path& outDir) {
-    const auto level = LevelGenerator::Generate(design);
+bool GenerateOne(const LevelDesign& design, const ItemDataSO& items,
+                 const std::filesystem::path& outDir) {
+    const auto level = LevelGenerator::Generate(design, items);
     if (!level) {
         std::fprintf(stderr, "%s: no candidate was winnable and hard enough\n", design.Id.c_str());
         return false;
@@ -44,6 +46,11 @@ bool GenerateOne(const LevelDesign& design, const std::filesystem::path& outDir)
 }
 
 int Generate(const GenerateArgs& args) {
+    const auto items = ItemDataSO::Load(args.Items);
+    if (!items) {
+        std::fprintf(stderr, "%s\n", items.Error().c_str());
+        return 1;
+    }
     std::ifstream in(args.Designs);
     auto json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded() || !json.contains("designs")) {
@@ -56,7 +63,7 @@ int Generate(const GenerateArgs& args) {
     for (const auto& entry : json.at("designs")) {
         const auto design = entry.get<LevelDesign>();
         if (!only.empty() && !only.count(design.Id)) continue;
-        failures += GenerateOne(design, outDir) ? 0 : 1;
+        failures += GenerateOne(design, items.Value(), outDir) ? 0 : 1;
     }
     nlohmann::json container;
     for (const char* list : {"allStages", "allStages2"}) {
@@ -77,5 +84,6 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("designs", args->Designs, "design file")->required()->check(CLI::ExistingFile);
     cmd->add_option("--out", args->OutDir, "data folder that receives levels/ and the level list");
     cmd->add_option("--only", args->Only, "generate only these level ids");
+    cmd->add_option("--items", args->Items, "item table the kinds are chosen from");
     cmd->callback([args, &exitCode] { exitCode = Generate(*args); });
 }

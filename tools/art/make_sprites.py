@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the skewer, cover and tray sprites into assets/sprites.
+"""Writes the skewer, cover and tray sprites into assets/sprites, and the item table
+assets/data/ItemDataSO.json with each kind's piece shape and hue (degrees), which the level
+tools read to keep look-alike kinds out of one level.
 
 Every skewer kind differs from the others by piece shape and arrangement (three large pieces,
 four medium ones, or two large pieces with small pepper bits between them) and by lightness, so
@@ -7,6 +9,7 @@ kinds stay apart in grayscale at phone size. Shapes are polygons; shade and high
 from the same polygon so that each piece keeps one flat fill, one highlight and one shade.
 """
 import colorsys
+import json
 import math
 import os
 import sys
@@ -206,10 +209,15 @@ def stick():
             f'<rect x="36" y="13" width="10" height="9" rx="4" fill="#E3B98D"/>')
 
 
+def kind_hue(index):
+    family, s = divmod(index, len(SHAPES))
+    return (s * 30 + family * 13) % 360
+
+
 def skewer_svg(index):
     family, s = divmod(index, len(SHAPES))
     name, shape, wf, hf = SHAPES[s]
-    hue = (s * 30 + family * 13) % 360 / 360
+    hue = kind_hue(index) / 360
     body = ""
     if family == 0:
         fill = hls(hue, 0.52, 0.72)
@@ -350,10 +358,16 @@ def main(root):
     trays = os.path.join(root, "assets", "sprites", "tray")
     os.makedirs(skewers, exist_ok=True)
     os.makedirs(trays, exist_ok=True)
+    items = []
     for i in range(3 * len(SHAPES)):
-        svg, _, _ = skewer_svg(i)
+        svg, name, _ = skewer_svg(i)
         with open(os.path.join(skewers, f"kind_{i:02d}.svg"), "w") as f:
             f.write(svg)
+        items.append({"id": i, "icon": f"sprites/skewers/kind_{i:02d}.svg", "shape": name,
+                      "hue": kind_hue(i)})
+    with open(os.path.join(root, "assets", "data", "ItemDataSO.json"), "w") as f:
+        json.dump({"ItemConfigs": items}, f, indent=2)
+        f.write("\n")
     files = {
         os.path.join(skewers, "cover.svg"): cover_svg(),
         os.path.join(trays, "single.svg"): tray_svg(1),

@@ -22,11 +22,16 @@ RecordResult<ItemDataSO> ItemDataSO::Load(const std::filesystem::path& file) {
 
 void to_json(nlohmann::json& j, const ItemConfig& v) {
     j = {{"id", v.id}, {"icon", v.icon}};
+    if (!v.shape.empty()) j["shape"] = v.shape;
+    if (v.hue >= 0) j["hue"] = v.hue;
 }
 
 void from_json(const nlohmann::json& j, ItemConfig& v) {
     v.id = j.at("id").get<int>();
     v.icon = j.at("icon").get<std::string>();
+    v.shape = j.value("shape", std::string());
+    const int hue = j.value("hue", -1);
+    v.hue = hue >= 0 && hue < 360 ? hue : -1;
 }
 
 void to_json(nlohmann::json& j, const ItemDataSO& v) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "levels/records/KindLooks.h"
 #include "levels/records/StageDataSO.h"
 #include "levels/records/StageInvariants.h"
 #include "levels/rules/BoardLayout.h"
@@ -18,6 +19,9 @@ LevelCheckReport Validate(const std::filesystem::path& file, const ItemDataSO* i
         report.Lines.push_back(issue.ToString());
         report.Passed = false;
     }
+    if (items)
+        for (const auto& line : KindLooks::Check(stage.Value().Config.ItemSet, *items))
+            report.Lines.push_back(file.string() + ": " + line);
     if (!report.Lines.empty()) report.Passed = false;
     if (report.Passed) report.Lines.push_back(file.string() + ": valid");
     return report;

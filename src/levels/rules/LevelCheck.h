@@ -14,7 +14,8 @@ struct LevelCheckReport {
 
 namespace LevelCheck {
 
-// CheckMathItem lines and every broken invariant; with an item table, pictures are checked too.
+// CheckMathItem lines and every broken invariant; with an item table, pictures are checked too,
+// and that no two kinds look alike.
 LevelCheckReport Validate(const std::filesystem::path& file, const ItemDataSO* items);
 
 // Proves the level winnable without boosters (advert lids may be opened; the report says

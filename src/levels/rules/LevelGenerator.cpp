@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "levels/records/KindLooks.h"
 #include "levels/rules/BoardLayout.h"
 
 namespace {
@@ -88,12 +89,10 @@ engine::Vec3 LevelGenerator::BoardPosition(int k, int n) {
     return {std::round(x * 100) / 100, std::round(y * 100) / 100, 0};
 }
 
-StageDataConfig LevelGenerator::Candidate(const LevelDesign& design, std::mt19937& rng) {
+StageDataConfig LevelGenerator::Candidate(const LevelDesign& design, const ItemDataSO& items,
+                                          std::mt19937& rng) {
     StageDataConfig config;
     config.Id = design.Id;
-    std::vector<int> ids(36);
-    std::iota(ids.begin(), ids.end(), 0);
-    std::shuffle(ids.begin(), ids.end(), rng);
     std::uniform_int_distribution<int> depth(design.MinRows, design.MaxRows);
     for (int t = 0; t < design.Triples; ++t)
         config.TrayData.push_back(EmptyTray(TrayType::Triple, depth(rng)));
@@ -128,7 +127,8 @@ StageDataConfig LevelGenerator::Candidate(const LevelDesign& design, std::mt1993
     }
     const int skewers = std::min(static_cast<int>(filled.size()) / 3, design.Merges) * 3;
     const int kinds = std::max(1, std::min(design.Kinds, skewers / 3));
-    config.ItemSet.assign(ids.begin(), ids.begin() + kinds);
+    config.ItemSet = KindLooks::Pick(kinds, items, rng);
+    if (config.ItemSet.empty()) return config;
     const auto pool = ShuffledSkewers(skewers, kinds, config.ItemSet, rng);
     for (int i = 0; i < skewers; ++i) {
         const auto& p = filled[i];
@@ -175,12 +175,14 @@ void LevelGenerator::SetLimits(StageDataConfig& config, const LevelDesign& desig
                                              {2, seconds(2), ItemShipperOption::Random}};
 }
 
-std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign& design) {
+std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign& design,
+                                                             const ItemDataSO& items) {
     std::mt19937 rng(design.Seed);
     std::optional<Level> best;
     int bestScore = 0;
     for (int c = 0; c < design.Candidates; ++c) {
-        StageDataConfig config = Candidate(design, rng);
+        StageDataConfig config = Candidate(design, items, rng);
+        if (config.ItemSet.empty()) continue;
         auto layout = BoardLayout::FromStage(config);
         if (!layout) continue;
         StageSolver::Options options;

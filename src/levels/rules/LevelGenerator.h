@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "levels/records/ItemDataSO.h"
 #include "levels/records/StageDataSO.h"
 #include "levels/rules/LevelDesign.h"
 #include "levels/rules/StageSolver.h"
@@ -18,7 +19,8 @@ class LevelGenerator {
         int Merges = 0;
     };
 
-    static std::optional<Level> Generate(const LevelDesign& design);
+    // Kinds come from the item table, chosen so that none look alike.
+    static std::optional<Level> Generate(const LevelDesign& design, const ItemDataSO& items);
 
     // A countdown that gives 4 s per move of the shortest plan plus 30 s, in tens of seconds.
     static int TimeLimitFor(int moves);
@@ -27,6 +29,7 @@ class LevelGenerator {
     static Vector2Int GridCell(int k, int n);
 
   private:
-    static StageDataConfig Candidate(const LevelDesign& design, std::mt19937& rng);
+    static StageDataConfig Candidate(const LevelDesign& design, const ItemDataSO& items,
+                                     std::mt19937& rng);
     static void SetLimits(StageDataConfig& config, const LevelDesign& design, const Level& level);
 };
