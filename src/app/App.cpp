@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Autoplay.h"
 #include "app/FixedStep.h"
 #include "app/Screenshot.h"
 #include "app/SpritesScene.h"
@@ -7,6 +8,7 @@
 #include "core/Configs.h"
 #include "game/progression/UserData.h"
 #include "game/shell/GameSounds.h"
+#include "game/shell/ResourceTable.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
@@ -17,7 +19,6 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/time/Random.h"
-#include "scenes/Autoplay.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MediaScene.h"
 #include "scenes/WidgetsScene.h"
@@ -34,7 +35,11 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(102, "widgets", scenes::BuildWidgetsScene);
     engine.RegisterScene(103, "media", scenes::BuildMediaScene);
     engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::GAMEPLAY), "gameplay",
-                         scenes::BuildGameplayScene);
+                         [](engine::Scene& scene) {
+                             scenes::BuildGameplayScene(scene);
+                             if (AutoplayEnabled())
+                                 scene.CreateObject("Autoplay")->AddComponent<AutoplayController>();
+                         });
 }
 
 // The profile and the service logs live in the data folder; a folder that cannot be made
@@ -96,16 +101,17 @@ int RunScenes(const Options& options) {
     if (!options.screenshot.empty()) return RunScreenshot(engine, index, options);
     const int code =
         options.headless ? RunHeadless(engine, index, options) : RunWindow(engine, index, options);
-    return options.autoplay ? scenes::AutoplayExitCode() : code;
+    return options.autoplay ? AutoplayExitCode() : code;
 }
 
 }  // namespace
 
 int Run(const Options& options) {
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
+    RegisterResources();
     if (options.seed) engine::Rng().Seed(*options.seed);
     if (options.autoplay) {
-        if (!scenes::EnableAutoplay(options.levels, options.level)) return 2;
+        if (!EnableAutoplay(options.levels, options.level)) return 2;
         OpenBotData(options);
     } else {
         OpenPlayerData(options);

@@ -41,18 +41,24 @@ bool Engine::HasCurrent() {
 void Engine::Step(float unscaledDeltaTime) {
     _time.BeginFrame(unscaledDeltaTime);
     ActivatePendingScene();
-    for (auto& s : _systems) s->OnInput();
+    ForEachSystem(&EngineSystem::OnInput);
     RunStarts();
     ForEachLiveComponent([](Component& c) { c.Update(); });
     _routines.Advance(RoutineScheduler::Stage::Update, _time.FrameCount(), _time.DeltaTime(),
                       _time.UnscaledDeltaTime());
-    for (auto& s : _systems) s->OnTweens();
+    ForEachSystem(&EngineSystem::OnTweens);
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
-    for (auto& s : _systems) s->OnRender();
+    ForEachSystem(&EngineSystem::OnRender);
     _routines.Advance(RoutineScheduler::Stage::EndOfFrame, _time.FrameCount(), _time.DeltaTime(),
                       _time.UnscaledDeltaTime());
-    for (auto& s : _systems) s->OnEndOfFrame();
+    ForEachSystem(&EngineSystem::OnEndOfFrame);
     FreeDestroyed();
+}
+
+// By index: a system may add another on first use (the text cache when the first label draws),
+// which moves the list.
+void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
+    for (size_t i = 0; i < _systems.size(); ++i) (_systems[i].get()->*hook)();
 }
 
 template <class F>

@@ -146,6 +146,7 @@ class Engine {
     void SwapScene(int index);
     void FlushPendingAwake();
     void RunStarts();
+    void ForEachSystem(void (EngineSystem::*hook)());
     template <class F>
     void ForEachLiveComponent(F&& f);
     void FreeDestroyed();

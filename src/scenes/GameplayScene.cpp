@@ -7,12 +7,16 @@
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/popup/Toast.h"
+#include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/UIScaler.h"
 #include "levels/records/ItemDataSO.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
-#include "scenes/Autoplay.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 
 using namespace engine;
 
@@ -22,6 +26,18 @@ namespace {
 // The board sits a little low, under the display and the customer lane.
 constexpr Vec3 CAMERA_POSITION{0, 0.5f, -10};
 constexpr Vec3 MERGE_POINT{0, 4.55f, 0};
+// Popups and toasts draw over every other canvas of the scene.
+constexpr int OVERLAY_ORDER = 100;
+
+void BuildPopupLayer(Scene& scene) {
+    GameObject* overlay = scene.CreateObject("OverlayUI");
+    overlay->AddComponent<Canvas>()->SetSortingOrder(OVERLAY_ORDER);
+    overlay->AddComponent<CanvasScaler>();
+    overlay->AddComponent<UIScaler>();
+    scene.CreateObject("UIManager")
+        ->AddComponent<UIManager>()
+        ->SetParts(ToastTemplate(), overlay, nullptr);
+}
 
 }  // namespace
 
@@ -72,7 +88,7 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     parts.dishMerge = MergeDishTemplate();
     parts.mergePoint = MERGE_POINT;
     scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(std::move(parts));
-    if (AutoplayEnabled()) scene.CreateObject("Autoplay")->AddComponent<AutoplayController>();
+    BuildPopupLayer(scene);
 }
 
 }  // namespace scenes

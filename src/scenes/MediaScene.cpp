@@ -5,6 +5,7 @@
 
 #include "game/shell/SFXManager.h"
 #include "game/shell/SkeletonManager.h"
+#include "game/shell/TemplateBuilder.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/particles/UIParticleEmitter.h"
 #include "platform/render/Camera.h"
@@ -164,17 +165,9 @@ void BuildWorld(Scene& scene) {
         ->AddComponent<EffectLoop>(1.5f);
 }
 
-engine::RectTransform* Node(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor,
-                            Vec2 position, Vec2 size) {
-    GameObject* o = scene.CreateObject(name, &parent->GetTransform());
-    auto* rect = o->AddComponent<engine::RectTransform>();
-    rect->Place(anchor, {0.5f, 0.5f}, position, size);
-    return rect;
-}
-
-GameObject* UISkeleton(Scene& scene, const char* name, GameObject* canvas, Vec2 at, float scale,
-                       const char* data, const char* skin, std::vector<Step> tour) {
-    GameObject* o = &Node(scene, name, canvas, {0.5f, 0.5f}, at, {300, 300})->GetGameObject();
+GameObject* UISkeleton(const char* name, GameObject* canvas, Vec2 at, float scale, const char* data,
+                       const char* skin, std::vector<Step> tour) {
+    GameObject* o = &build::Node(name, canvas, {0.5f, 0.5f}, at, {300, 300})->GetGameObject();
     o->GetTransform().SetLocalScale({scale, scale, 1});
     auto* anim = o->AddComponent<engine::SkeletonGraphic>();
     anim->SetRaycastTarget(false);
@@ -192,22 +185,22 @@ void BuildCanvas(Scene& scene) {
     canvas->AddComponent<engine::CanvasScaler>();
 
     engine::RectTransform* counter =
-        Node(scene, "Coin Counter", canvas, {1, 1}, {-110, -110}, {96, 96});
+        build::Node("Coin Counter", canvas, {1, 1}, {-110, -110}, {96, 96});
     counter->GetGameObject().AddComponent<engine::Image>()->SetSprite("fx/coin");
 
-    UISkeleton(scene, "Customer", canvas, {-250, -330}, 1, "customer", "skin1",
+    UISkeleton("Customer", canvas, {-250, -330}, 1, "customer", "skin1",
                {{"drive1", true, 2.5f},
                 {"stop", false, 0},
                 {"get off", false, 0},
                 {"idle", true, 2},
                 {"angry", true, 2},
                 {"walk", true, 2}});
-    UISkeleton(scene, "Customer Two", canvas, {250, -330}, 1, "customer", "skin2",
+    UISkeleton("Customer Two", canvas, {250, -330}, 1, "customer", "skin2",
                {{"idle", true, 1.5f}, {"angry", true, 2}, {"walk", true, 2}, {"drive1", true, 2}});
-    GameObject* chest = UISkeleton(scene, "Chest", canvas, {0, -820}, 1.3f, "chest", nullptr,
+    GameObject* chest = UISkeleton("Chest", canvas, {0, -820}, 1.3f, "chest", nullptr,
                                    {{"idle1", true, 0.5f}, {"open", false, 0}, {"idle2", true, 4}});
 
-    auto* coins = Node(scene, "Coin Burst", canvas, {0.5f, 0.5f}, {0, -600}, {10, 10})
+    auto* coins = build::Node("Coin Burst", canvas, {0.5f, 0.5f}, {0, -600}, {10, 10})
                       ->GetGameObject()
                       .AddComponent<engine::UIParticleEmitter>();
     SetupCoinBurst(coins->Settings());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -177,6 +178,37 @@ TEST_F(EngineTest, DestroyedComponentLeavesItsObject) {
     EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
     Step();
     EXPECT_TRUE(o->Components().empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct LateSystem : EngineSystem {
+    int renders = 0;
+    void OnRender() override { ++renders; }
+};
+template <int N>
+struct Filler : EngineSystem {};
+// Adds systems from its render hook, as the text cache appears when the first label draws;
+// enough of them that the list has to move.
+struct AddingSystem : EngineSystem {
+    void OnRender() override {
+        auto& engine = Engine::Current();
+        engine.GetOrAddSystem<LateSystem>();
+        [&]<int... I>(std::integer_sequence<int, I...>) {
+            (engine.GetOrAddSystem<Filler<I>>(), ...);
+        }
+        (std::make_integer_sequence<int, 16>{});
+    }
+};
+
+TEST(EngineSystems, SystemAddedDuringAFrameRunsFromThatFrameOn) {
+    Engine engine;
+    engine.GetOrAddSystem<AddingSystem>();
+    engine.Step(1 / 60.f);
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(engine.GetOrAddSystem<LateSystem>().renders, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/board/DishMergeController.h"
 #include "game/board/ItemController.h"
 #include "game/board/TrayController.h"
+#include "game/shell/TemplateBuilder.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Layers.h"
@@ -14,6 +15,8 @@
 #include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
+using build::AddSprite;
+using build::Child;
 
 namespace scenes {
 namespace {
@@ -41,23 +44,6 @@ constexpr int TRAY_BODY_ORDER = 20;
 constexpr int SKEWER_ORDER = 1;
 constexpr int LID_ORDER = 1;
 constexpr int MERGE_DISH_ORDER = 30;
-
-SpriteRenderer* AddSprite(GameObject* object, const std::string& sprite, std::string_view layer,
-                          int order) {
-    auto* renderer = object->AddComponent<SpriteRenderer>();
-    if (!sprite.empty()) renderer->SetSprite(sprite);
-    renderer->SetSortingLayerName(layer);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
-GameObject* Child(const std::string& name, GameObject* parent, Vec3 localPosition,
-                  float scale = 1) {
-    GameObject* object = Engine::Current().CreateObject(name, &parent->GetTransform());
-    object->GetTransform().SetLocalPosition(localPosition);
-    object->GetTransform().SetLocalScale({scale, scale, 1});
-    return object;
-}
 
 std::string TraySprite(TrayType type) {
     switch (type) {

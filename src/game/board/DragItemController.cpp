@@ -7,6 +7,7 @@
 #include "game/board/TrayController.h"
 #include "game/progression/BoosterData.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/popup/UIManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/time/Random.h"
@@ -45,7 +46,8 @@ void DragItemController::Start() {
 void DragItemController::Update() {
     auto* stage = StageManager::Instance();
     if (!stage || stage->State() != Configs::GameState::PLAYING) return;
-    if (_blockTouch) {
+    auto* ui = UIManager::Instance();
+    if (_blockTouch || (ui && ui->IsShowingPopup())) {
         if (_isDrag) OnUp();
         return;
     }

@@ -13,6 +13,7 @@
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/popup/UIManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
 #include "platform/tween/Tween.h"
@@ -273,6 +274,7 @@ Routine StageManager::CountDown() {
             co_return;
         }
         co_await Wait::Seconds(1);
-        if (!_pauseCountdown) _totalTime -= 1;
+        auto* ui = UIManager::Instance();
+        if (!_pauseCountdown && !(ui && ui->IsShowingPopup())) _totalTime -= 1;
     }
 }

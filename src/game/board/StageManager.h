@@ -96,7 +96,7 @@ class StageManager : public Singleton<StageManager> {
     void LogSpeed();
     void LoadAfterOutcome(bool won);
 
-    StageCatalog* _stageContainerSo = nullptr;
+    StageCatalog* _stageContainerSo = nullptr;  // StageContainerSO, read as StageCatalog
     engine::Template _trayTriple;
     engine::Template _traySingle;
     engine::Template _trayDouble;

@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/log/Log.h"
@@ -54,6 +55,13 @@ std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative) {
 
 void Resources::RegisterTemplate(const std::string& path, Template build) {
     Templates()[path] = std::move(build);
+}
+
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, build] : Templates()) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 const Template* Resources::FindTemplate(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -24,6 +25,8 @@ class Resources {
   public:
     static void RegisterTemplate(const std::string& path, Template build);
     static const Template* FindTemplate(const std::string& path);
+    // Every registered template path, sorted.
+    static std::vector<std::string> TemplatePaths();
     // Data assets are built once on first load and then shared read-only.
     static void RegisterData(const std::string& path, std::function<std::any()> load);
     template <class T>

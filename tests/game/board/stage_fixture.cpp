@@ -4,83 +4,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr float kSpacing = 0.38f;
-constexpr float kSkewerHeight = 1.2f;
-
-GameObject* Child(const std::string& name, GameObject* parent, Vec3 at) {
-    GameObject* object = Engine::Current().CreateObject(name, &parent->GetTransform());
-    object->GetTransform().SetLocalPosition(at);
-    return object;
-}
-
-Template Skewer() {
-    return [](Transform* parent) {
-        GameObject* root = Engine::Current().CreateObject("Skewer", parent);
-        auto* item = root->AddComponent<ItemController>();
-        auto* body = Child("Body", root, {})->AddComponent<SpriteRenderer>();
-        GameObject* wrap = Child("Wrap", root, {});
-        wrap->SetActive(false);
-        auto* collider = root->AddComponent<BoxCollider2D>();
-        root->SetLayer(Layers::NameToLayer("Skewer"));
-        collider->SetSize({0.36f, kSkewerHeight});
-        item->SetParts({body, wrap, nullptr, collider});
-        return root;
-    };
-}
-
-Template Dish() {
-    return [](Transform* parent) {
-        GameObject* dish = Engine::Current().CreateObject("Dish", parent);
-        dish->AddComponent<SpriteRenderer>();
-        return dish;
-    };
-}
-
-Template TrayOf(int slots, const ItemDataSO* items) {
-    return [slots, items](Transform* parent) {
-        GameObject* root = Engine::Current().CreateObject("Tray", parent);
-        auto* tray = root->AddComponent<TrayController>();
-        TrayController::Parts parts;
-        for (int i = 0; i < slots; ++i) {
-            const float x = (i - (slots - 1) / 2.f) * kSpacing;
-            parts.skewerTrayPoints.push_back(
-                Child(fmt::format("Slot {}", i), root, {x, StageTest::kSlotY, 0}));
-            parts.skewerDishPoints.push_back(
-                Child(fmt::format("Preview {}", i), root, {x, StageTest::kDishY, 0}));
-        }
-        parts.lid = Child("Lid", root, {0, 0.4f, 0});
-        parts.lid->AddComponent<SpriteRenderer>();
-        parts.skewerBlockIcon = Child("Icon", parts.lid, {})->AddComponent<SpriteRenderer>();
-        parts.lid->SetActive(false);
-        parts.lidAds = Child("LidAds", root, {0, 0.4f, 0});
-        parts.lidAds->AddComponent<SpriteRenderer>();
-        parts.lidAds->SetActive(false);
-        auto* col = root->AddComponent<BoxCollider2D>();
-        root->SetLayer(Layers::NameToLayer("Tray"));
-        col->SetSize({slots * kSpacing + 0.2f, 1.6f});
-        col->SetOffset({0, 0.35f});
-        parts.col = col;
-        parts.skewerTemplate = Skewer();
-        parts.itemDataSo = items;
-        parts.dishPoint = Child("DishPoint", root, {0, StageTest::kDishY, 0});
-        parts.dishTemplate = Dish();
-        tray->SetParts(std::move(parts));
-        return root;
-    };
-}
-
-Template MergeDish() {
-    return [](Transform* parent) {
-        GameObject* root = Engine::Current().CreateObject("DishMerge", parent);
-        root->AddComponent<DishMergeController>();
-        return root;
-    };
-}
-
-}  // namespace
-
 StageTest::StageTest() {
     HalvaneSDK::CloudServicesManager::ResetQuit();
     HalvaneSDK::SDKManager::ResetQuit();
@@ -104,10 +27,10 @@ StageTest::StageTest() {
             Layers::GetMask({"Tray"}), Layers::GetMask({"Skewer"}));
         StageManager::Parts parts;
         parts.stageContainerSo = &_catalog;
-        parts.trayTriple = TrayOf(3, &_items);
-        parts.traySingle = TrayOf(1, &_items);
-        parts.trayDouble = TrayOf(2, &_items);
-        parts.dishMerge = MergeDish();
+        parts.trayTriple = scenes::TrayTemplate(TrayType::Triple, &_items);
+        parts.traySingle = scenes::TrayTemplate(TrayType::Single, &_items);
+        parts.trayDouble = scenes::TrayTemplate(TrayType::Double, &_items);
+        parts.dishMerge = scenes::MergeDishTemplate();
         parts.mergePoint = _mergePoint;
         parts.sceneMode = _sceneMode;
         scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(parts);

@@ -9,6 +9,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameSignal.h"
+#include "game/board/BoardTemplates.h"
 #include "game/board/DishMergeController.h"
 #include "game/board/DragItemController.h"
 #include "game/board/ItemController.h"
@@ -57,19 +58,19 @@ inline StageDataSO MakeStage(std::vector<TrayData> trays, std::vector<int> itemS
     return stage;
 }
 
-// Trays of the small test templates, side by side.
+// Trays side by side, a little wider apart than the widest tray.
 inline engine::Vec3 Cell(int column, int row = 0) {
     return {(column - 1) * 1.75f, 1.9f - row * 1.9f, 0};
 }
 
 // A gameplay scene of one engine with the store, analytics and adverts of a fresh install:
-// camera, drag input and stage manager over small templates without pictures. Frames are
+// camera, drag input and stage manager over the game's own board templates. Frames are
 // 1/60 s; the pointer is driven in world units through the camera.
 class StageTest : public testing::Test {
   public:
     static constexpr float kFrame = 1.f / 60;
-    static constexpr float kSlotY = 0.42f;
-    static constexpr float kDishY = -0.7f;
+    static constexpr float kSlotY = scenes::BoardMetrics::SLOT_HEIGHT;
+    static constexpr float kDishY = scenes::BoardMetrics::DISH_HEIGHT;
 
   protected:
     StageTest();

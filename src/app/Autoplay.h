@@ -13,7 +13,7 @@ class ItemController;
 class StageManager;
 class TrayController;
 
-namespace scenes {
+namespace app {
 
 // Levels the bot plays, numbered as the player sees them (from 1). Last 0: to the end of the
 // active list.
@@ -83,4 +83,4 @@ class AutoplayController : public engine::Component {
     int _level = 0;
 };
 
-}  // namespace scenes
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "scenes/Autoplay.h"
+#include "app/Autoplay.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +27,7 @@
 
 using namespace engine;
 
-namespace scenes {
+namespace app {
 namespace {
 
 AutoplayOptions g_options;
@@ -112,7 +112,7 @@ void AutoplayController::Awake() {
     Store().SetInt(STAGE_LIST_SWITCH, stageTa ? 1 : 0);
     UserData::SetCurrentLevel(std::max(g_options.first, 1) - 1);
     if (g_options.last <= 0)
-        if (StageCatalog* levels = GameplayLevels()) g_options.last = levels->Count();
+        if (StageCatalog* levels = scenes::GameplayLevels()) g_options.last = levels->Count();
     EventManager::OnSpawnStage.Add({this, &AutoplayController::OnSpawnStage});
     EventManager::OnWinLose.Add({this, &AutoplayController::OnWinLose});
 }
@@ -394,4 +394,4 @@ void AutoplayController::RunGesture() {
     Input::InjectPointerMove(Screen(_carryTarget));
 }
 
-}  // namespace scenes
+}  // namespace app

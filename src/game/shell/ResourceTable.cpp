@@ -1,0 +1,10 @@
+#include "game/shell/ResourceTable.h"
+
+#include "game/shell/popup/Toast.h"
+#include "platform/resources/Resources.h"
+
+using engine::Resources;
+
+void RegisterResources() {
+    Resources::RegisterTemplate("UI/Toast", ToastTemplate());
+}

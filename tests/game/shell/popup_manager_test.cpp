@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "popup_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+Template PlainPopup(const std::string& name) {
+    return [name](Transform* parent) {
+        PopupChrome chrome = BuildPopupChrome(parent, name, name);
+        chrome.root->AddComponent<Popup>()->SetMainUI(chrome.panel);
+        return chrome.root;
+    };
+}
+
+class PopupManagerTest : public PopupTest {
+  protected:
+    PopupManagerTest() {
+        Resources::RegisterTemplate("Test/A", PlainPopup("A"));
+        Resources::RegisterTemplate("Test/B", PlainPopup("B"));
+    }
+    size_t Overlays() const { return canvasObject->GetTransform().Children().size(); }
+    static float PanelY(GameObject* popup) {
+        return popup->GetTransform()
+            .Children()
+            .front()
+            ->Owner()
+            .GetComponent<RectTransform>()
+            ->AnchoredPosition()
+            .y;
+    }
+};
+
+TEST_F(PopupManagerTest, StackHidesTheTopAndKeepsTheOneBelow) {
+    GameObject* a = ui->ShowPopup("Test/A");
+    GameObject* b = ui->ShowPopup("Test/B");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Name(), "A(Clone)");
+    EXPECT_EQ(ui->GetCurrentPopup(), b);
+    ui->HidePopup();
+    EXPECT_EQ(ui->GetCurrentPopup(), a);
+    EXPECT_TRUE(b->ActiveSelf());  // until its exit has played
+    Seconds(0.5f);
+    EXPECT_FALSE(b->ActiveSelf());
+    EXPECT_TRUE(a->ActiveSelf());
+    EXPECT_TRUE(ui->IsShowingPopup());
+    ui->HidePopup();
+    EXPECT_FALSE(ui->IsShowingPopup());
+    ui->HidePopup();  // nothing open: nothing happens
+    EXPECT_EQ(ui->GetCurrentPopup(), nullptr);
+}
+
+TEST_F(PopupManagerTest, ShowingAgainReusesTheObjectAndReplaysTheEntrance) {
+    GameObject* first = ui->ShowPopup("Test/A");
+    Seconds(0.5f);
+    const float resting = PanelY(first);
+    ui->HidePopup();
+    Seconds(0.5f);
+    const size_t count = Overlays();
+    GameObject* second = ui->ShowPopup("Test/A");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(Overlays(), count);
+    EXPECT_NEAR(PanelY(second), resting + Popup::DEFAULT_OFFSET_Y, 1e-3f);
+    EXPECT_EQ(second->GetComponent<CanvasGroup>()->Alpha(), 0);
+    Seconds(0.5f);
+    EXPECT_NEAR(PanelY(second), resting, 1e-3f);
+    EXPECT_EQ(second->GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(PopupManagerTest, EntranceAndExitRunInRealTime) {
+    engine.GetTime().SetTimeScale(0);
+    GameObject* a = ui->ShowPopup("Test/A");
+    Seconds(0.5f);
+    EXPECT_EQ(a->GetComponent<CanvasGroup>()->Alpha(), 1);
+    ui->HidePopup();
+    Seconds(0.5f);
+    EXPECT_FALSE(a->ActiveSelf());
+}
+
+// Shown again while its exit plays: the exit gives way, the entrance runs, and it stays open.
+TEST_F(PopupManagerTest, ShowingDuringTheExitEntersAgainAndStays) {
+    GameObject* a = ui->ShowPopup("Test/A");
+    Seconds(0.5f);
+    ui->HidePopup();
+    Seconds(0.1f);
+    ui->ShowPopup("Test/A");
+    Seconds(1);
+    EXPECT_TRUE(a->ActiveSelf());
+    EXPECT_EQ(a->GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_EQ(ui->GetCurrentPopup(), a);
+}
+
+TEST_F(PopupManagerTest, DestroyedPopupsAreSkipped) {
+    GameObject* a = ui->ShowPopup("Test/A");
+    GameObject* b = ui->ShowPopup("Test/B");
+    engine.Destroy(b);
+    EXPECT_EQ(ui->GetCurrentPopup(), a);
+    ui->ShowPopup("Test/B");
+    engine.Destroy(ui->GetCurrentPopup());
+    ui->HidePopup();  // skips the destroyed B and hides A
+    EXPECT_FALSE(ui->IsShowingPopup());
+}
+
+TEST_F(PopupManagerTest, PathWithoutTemplateLogsAndShowsNothing) {
+    LogCapture log;
+    EXPECT_EQ(ui->ShowPopup("Popup/Nowhere"), nullptr);
+    EXPECT_TRUE(log.Contains("Popup/Nowhere"));
+    EXPECT_FALSE(ui->IsShowingPopup());
+}
+
+TEST_F(PopupManagerTest, ToastsAreThrottledInRealTime) {
+    engine.GetTime().SetTimeScale(0);
+    const size_t before = Overlays();
+    ui->ShowToast("one");
+    Seconds(0.3f);
+    ui->ShowToast("dropped");
+    EXPECT_EQ(Overlays(), before + 1);
+    Seconds(0.4f);
+    ui->ShowToast("two");
+    EXPECT_EQ(Overlays(), before + 2);
+    Seconds(2.5f);  // each toast is gone 2 s after it was shown
+    EXPECT_EQ(Overlays(), before);
+}
+
+}  // namespace
