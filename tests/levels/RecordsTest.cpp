@@ -7,13 +7,15 @@
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageContainerSO.h"
 #include "platform/log/Log.h"
+#include "support/ScratchDir.h"
 
 using namespace fixtures;
 
 namespace {
 
 std::filesystem::path TempDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / "embertrays_records" / name;
+    static const ScratchDir root("embertrays_records");
+    auto dir = root.Path() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -8,6 +8,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 
@@ -252,7 +253,8 @@ TEST_F(SdlRendererTest, ARenderTargetIsDrawnIntoReadAndDrawnAgain) {
 
 TEST_F(SdlRendererTest, APngSpriteIsFoundByNameAndLoadedAtItsOwnSize) {
     const std::string previous = AssetRoot();
-    const auto root = std::filesystem::temp_directory_path() / "ember_render_assets";
+    const ScratchDir scratch("ember_render_assets");
+    const auto& root = scratch.Path();
     std::filesystem::create_directories(root / "sprites" / "photo");
     PixelBuffer pixels{5, 3, std::vector<uint8_t>(5 * 3 * 4, 200)};
     ASSERT_TRUE(SavePng(pixels, (root / "sprites" / "photo" / "grey.png").string()));
@@ -276,8 +278,8 @@ TEST(ImageFileTest, APngWrittenReadsBackTheSame) {
     PixelBuffer image{3, 2, {}};
     for (int i = 0; i < 6; ++i)
         image.rgba.insert(image.rgba.end(), {uint8_t(i * 40), 7, 200, uint8_t(255 - i)});
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "ember_render_test.png").string();
+    const ScratchDir scratch("ember_render_test");
+    const std::string path = (scratch.Path() / "image.png").string();
     ASSERT_TRUE(SavePng(image, path));
     EXPECT_EQ(ReadPngSize(path), (PixelSize{3, 2}));
     const auto back = LoadImageFile(path);

@@ -1,29 +1,13 @@
 #pragma once
 
-#include <stdlib.h>
+#include "support/ScratchDir.h"
 
-#include <filesystem>
-#include <string>
-
-// A fresh folder under `base` (the system's temporary folder by default), removed with its
-// contents afterwards.
-class StoreTempDir {
+// A scratch folder for a player's store file.
+class StoreTempDir : public ScratchDir {
   public:
     explicit StoreTempDir(
-        const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
-        std::string pattern = base / "ember-store-XXXXXX";
-        _path = mkdtemp(pattern.data());
-    }
-    ~StoreTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    StoreTempDir(const StoreTempDir&) = delete;
-    StoreTempDir& operator=(const StoreTempDir&) = delete;
+        const std::filesystem::path& base = std::filesystem::temp_directory_path())
+        : ScratchDir("ember-store", base) {}
 
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path File() const { return _path / "player.sqlite"; }
-
-  private:
-    std::filesystem::path _path;
+    std::filesystem::path File() const { return Path() / "player.sqlite"; }
 };

@@ -15,26 +15,9 @@
 #include "services/MemoryEventSink.h"
 #include "services/RemoteConfigService.h"
 #include "services/SDKManager.h"
+#include "support/ScratchDir.h"
 
-// A fresh folder under the system's temporary folder, removed with its contents afterwards.
-class ServicesTempDir {
-  public:
-    ServicesTempDir() {
-        std::string pattern = std::filesystem::temp_directory_path() / "ember-services-XXXXXX";
-        _path = mkdtemp(pattern.data());
-    }
-    ~ServicesTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ServicesTempDir(const ServicesTempDir&) = delete;
-    ServicesTempDir& operator=(const ServicesTempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-  private:
-    std::filesystem::path _path;
-};
+using ServicesTempDir = ScratchDir;
 
 // One run of the app: an engine, an empty store and in-memory services.
 class ServicesTest : public testing::Test {

@@ -10,6 +10,7 @@
 #include "game/progression/UserData.h"
 #include "platform/log/Log.h"
 #include "stage_fixture.h"
+#include "support/ScratchDir.h"
 
 using engine::Vec3;
 
@@ -103,8 +104,8 @@ TEST_F(StageManagerTest, CountsEverySpawnedSkewerWhateverItsLock) {
 }
 
 TEST_F(StageManagerTest, BrokenLevelFileIsLoggedAndSkipped) {
-    const auto dir = std::filesystem::temp_directory_path() / "ember-board-levels";
-    std::filesystem::create_directories(dir);
+    const ScratchDir scratch("ember-board-levels");
+    const auto& dir = scratch.Path();
     std::ofstream(dir / "broken.json") << "{ \"Config\": { \"TrayData\": [ ";
     StageDataSO uneven = OneMoveStage("uneven");
     uneven.Config.TrayData[1].RowSkewerDatas.push_back({{{B, false}}});
@@ -128,7 +129,6 @@ TEST_F(StageManagerTest, BrokenLevelFileIsLoggedAndSkipped) {
     ASSERT_EQ(skipped.size(), 2u);
     EXPECT_NE(skipped[0].find("broken.json"), std::string::npos);
     EXPECT_NE(skipped[1].find("uneven.json"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(StageManagerTest, CountdownStartsAtTheFirstPickUpAndHoldsWhilePaused) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/shell/GameSounds.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 
@@ -86,8 +87,8 @@ TEST(GameSoundsTest, MusicLoopsWithoutAClickAtTheSeam) {
 
 TEST(GameSoundsTest, SoxAgreesOnPeakAndOffset) {
     if (std::system("sox --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "embertrays_clips";
-    std::filesystem::create_directories(dir);
+    const ScratchDir scratch("embertrays_clips");
+    const std::filesystem::path& dir = scratch.Path();
     std::vector<Ref<AudioClip>> all = GameSounds::Instance().Sounds();
     all.insert(all.end(), GameSounds::Instance().Music().begin(),
                GameSounds::Instance().Music().end());
@@ -99,7 +100,6 @@ TEST(GameSoundsTest, SoxAgreesOnPeakAndOffset) {
         EXPECT_LT(peakDb, -1) << clip->Name();
         EXPECT_LT(std::abs(dc), 1e-3f) << clip->Name();
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
