@@ -11,6 +11,13 @@ Engine* g_current = nullptr;
 constexpr float kLoadProgressPerFrame = 0.3f;
 }  // namespace
 
+void AsyncOperation::OnCompleted(std::function<void()> callback) {
+    if (_done)
+        callback();
+    else
+        _completed.push_back(std::move(callback));
+}
+
 Engine::Engine()
     : _persistent(std::make_unique<Scene>(-1, "DontDestroyOnLoad")),
       _active(std::make_unique<Scene>(-2, "Empty")),
@@ -127,7 +134,10 @@ void Engine::ActivatePendingScene() {
     SwapScene(op->_sceneIndex);
     op->_progress = 1;
     op->_done = true;
-    for (auto& callback : op->_completed) callback();
+    // Callbacks may add callbacks: those run at once, as the operation is done.
+    auto callbacks = std::move(op->_completed);
+    op->_completed.clear();
+    for (auto& callback : callbacks) callback();
 }
 
 void Engine::SwapScene(int index) {
@@ -143,6 +153,7 @@ void Engine::SwapScene(int index) {
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
+    if (object.RefusesAsDestroyed("DontDestroyOnLoad")) return;
     Transform* root = &object.GetTransform();
     while (root->Parent()) root = root->Parent();
     Scene& from = root->Owner().GetScene();
@@ -158,8 +169,12 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Engine::Instantiate(const Template& build, Transform* parent) {
+    const bool deadParent = parent && parent->Owner().RefusesAsDestroyed("Instantiate under it");
     ++_buildDepth;
-    GameObject* root = build(parent);
+    // Under a destroyed parent the tree is built apart and destroyed before it wakes, so the
+    // caller still gets an object to read.
+    GameObject* root = build(deadParent ? nullptr : parent);
+    if (deadParent && root) root->DestroyNow();
     --_buildDepth;
     if (_buildDepth == 0) FlushPendingAwake();
     return root;
@@ -168,13 +183,21 @@ GameObject* Engine::Instantiate(const Template& build, Transform* parent) {
 void Engine::FlushPendingAwake() {
     auto pending = std::move(_pendingAwake);
     _pendingAwake.clear();
-    for (auto& ref : pending) {
-        Component* c = ref.Get();
-        if (!c || !c->GetGameObject().ActiveInHierarchy()) continue;
-        c->RunAwake();
-        if (!c->IsDestroyed() && c->Enabled() && c->GetGameObject().ActiveInHierarchy())
-            c->RunEnable();
-    }
+    for (auto& ref : pending)
+        if (Component* c = ref.Get()) WakeNow(*c);
+}
+
+void Engine::Wake(Component& component) {
+    if (IsBuilding())
+        _pendingAwake.emplace_back(&component);
+    else
+        WakeNow(component);
+}
+
+void Engine::WakeNow(Component& c) {
+    if (!c.GetGameObject().ActiveInHierarchy()) return;
+    c.RunAwake();
+    if (!c.IsDestroyed() && c.Enabled() && c.GetGameObject().ActiveInHierarchy()) c.RunEnable();
 }
 
 void Engine::Destroy(GameObject* object) {

@@ -37,7 +37,8 @@ class AsyncOperation {
     bool AllowSceneActivation() const { return _allowActivation; }
     void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
     int SceneIndex() const { return _sceneIndex; }
-    void OnCompleted(std::function<void()> callback) { _completed.push_back(std::move(callback)); }
+    // Runs when the new scene is active; at once if it already is.
+    void OnCompleted(std::function<void()> callback);
 
   private:
     friend class Engine;
@@ -132,9 +133,10 @@ class Engine {
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
-    // Used by GameObject while building templates.
+    // Used by GameObject: the creation step, then the enable step if it is still enabled and
+    // active; inside a template build both wait until the whole tree is built.
     bool IsBuilding() const { return _buildDepth > 0; }
-    void DeferAwake(Component& component) { _pendingAwake.emplace_back(&component); }
+    void Wake(Component& component);
     void Register(Component& component) { _components.push_back(&component); }
 
   private:
@@ -145,6 +147,7 @@ class Engine {
     void ActivatePendingScene();
     void SwapScene(int index);
     void FlushPendingAwake();
+    void WakeNow(Component& component);
     void RunStarts();
     void ForEachSystem(void (EngineSystem::*hook)());
     template <class F>

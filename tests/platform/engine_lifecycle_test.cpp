@@ -180,6 +180,98 @@ TEST_F(EngineTest, DestroyedComponentLeavesItsObject) {
     EXPECT_TRUE(o->Components().empty());
 }
 
+// Runs a step on its own object from inside its destroy steps.
+class SelfDestroyer : public Component {
+  public:
+    enum class How { DestroyObject, DestroySelf, AddComponent, AddChild };
+    explicit SelfDestroyer(How how) : _how(how) {}
+    void OnDisable() override { Act(); }
+    void OnDestroy() override {
+        g_log.push_back("OnDestroy");
+        Act();
+    }
+
+  private:
+    void Act() {
+        GameObject& o = GetGameObject();
+        switch (_how) {
+            case How::DestroyObject:
+                Engine::Current().Destroy(&o);
+                break;
+            case How::DestroySelf:
+                Engine::Current().Destroy(this);
+                break;
+            case How::AddComponent:
+                for (int i = 0; i < 8; ++i) o.AddComponent<Recorder>("late");
+                break;
+            case How::AddChild:
+                Engine::Current().CreateObject("late child", &o.GetTransform());
+                break;
+        }
+    }
+    How _how;
+};
+
+TEST_F(EngineTest, DestroyStepsThatActOnTheirOwnObjectRunOnce) {
+    using How = SelfDestroyer::How;
+    for (How how : {How::DestroyObject, How::DestroySelf, How::AddComponent, How::AddChild}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        g_log.clear();
+        GameObject* o = engine.CreateObject("o");
+        o->AddComponent<SelfDestroyer>(how);
+        Ref<GameObject> ref = o;
+        engine.Destroy(o);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"OnDestroy"}));
+        EXPECT_FALSE(ref);
+        Step();
+        EXPECT_TRUE(engine.ActiveScene().Objects().empty());
+    }
+}
+
+TEST_F(EngineTest, MutatorsRefuseADestroyedObject) {
+    GameObject* live = engine.CreateObject("live");
+    GameObject* dead = engine.CreateObject("dead");
+    engine.Destroy(dead);
+    g_log.clear();
+
+    dead->GetTransform().SetParent(&live->GetTransform());
+    Ref<GameObject> orphan = engine.CreateObject("orphan");
+    orphan->GetTransform().SetParent(&dead->GetTransform());
+    Ref<GameObject> made = engine.CreateObject("made", &dead->GetTransform());
+    Ref<GameObject> built = engine.Instantiate(
+        [&](Transform* parent) {
+            GameObject* root = engine.CreateObject("built", parent);
+            root->AddComponent<Recorder>("built");
+            return root;
+        },
+        &dead->GetTransform());
+    Ref<Recorder> added = dead->AddComponent<Recorder>("added");
+
+    EXPECT_EQ(live->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(orphan->GetTransform().Parent(), nullptr);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(built);
+    EXPECT_FALSE(added);
+    EXPECT_TRUE(g_log.empty());
+    Step(2);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(engine.ActiveScene().Objects().size(), 2u);
+}
+
+TEST_F(EngineTest, SceneLoadCallbackMayAddAnotherCallback) {
+    engine.RegisterScene(1, "one", [](Scene&) {});
+    auto op = engine.LoadSceneAsync(1);
+    std::vector<int> ran;
+    op->OnCompleted([&] {
+        for (int i = 2; i < 6; ++i) op->OnCompleted([&ran, i] { ran.push_back(i); });
+        ran.push_back(1);
+    });
+    Step(5);
+    EXPECT_EQ(ran, (std::vector<int>{2, 3, 4, 5, 1}));
+    op->OnCompleted([&] { ran.push_back(6); });
+    EXPECT_EQ(ran.back(), 6);
+}
+
 }  // namespace
 
 namespace {

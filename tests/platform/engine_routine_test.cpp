@@ -118,4 +118,48 @@ TEST_F(RoutineTest, HandleReadsEmptyAfterDestroyEvenWhenSlotReused) {
     EXPECT_TRUE(Ref<Host>(fresh));
 }
 
+Routine WaitOn(std::function<bool()> condition, int& after) {
+    co_await Wait::Until(std::move(condition));
+    ++after;
+}
+
+Routine OneFrame() {
+    co_await Wait::NextFrame();
+}
+
+// A condition runs inside the scheduler's pass: what it destroys, starts or stops takes effect
+// without freeing the running frame or shifting the routines still to run.
+TEST_F(RoutineTest, WaitConditionsMayDestroyStartAndStopRoutines) {
+    int after = 0, counted = 0, started = 0;
+    Host* doomed = engine.CreateObject("doomed")->AddComponent<Host>();
+    doomed->StartRoutine(WaitOn(
+        [&] {
+            engine.Destroy(&doomed->GetGameObject());
+            return true;
+        },
+        after));
+    host->StartRoutine(OneFrame());
+    host->StartRoutine(WaitOn(
+        [&] {
+            if (!started++) host->StartRoutine(CountFrames(counted));
+            return false;
+        },
+        after));
+    RoutineHandle victim;
+    host->StartRoutine(WaitOn(
+        [&] {
+            host->StopRoutine(victim);
+            return false;
+        },
+        after));
+    victim = host->StartRoutine(CountFrames(counted));
+    int alongside = 0;
+    host->StartRoutine(CountFrames(alongside));
+    Step(3);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(alongside, 4);
+    EXPECT_EQ(counted, 1 + 3);
+    EXPECT_EQ(engine.Routines().Count(), 4u);
+}
+
 }  // namespace

@@ -237,6 +237,30 @@ TEST_F(TweenTest, DiesSilentlyWithItsTargetOrLink) {
     EXPECT_FALSE(linked.IsActive());
 }
 
+// The target dies on the tween's last frame, from the tween's own setter or update callback.
+TEST_F(TweenTest, NoCallbackRunsOnceTheTargetDiedInThePass) {
+    for (bool bySetter : {true, false}) {
+        SCOPED_TRACE(bySetter);
+        TweenProbe* target = engine.CreateObject("t")->AddComponent<TweenProbe>();
+        std::vector<std::string> log;
+        auto kill = [this, target] { engine.Destroy(&target->GetGameObject()); };
+        Tween::To<float>(
+            target, [target] { return target->value; },
+            [&, target, bySetter](float v) {
+                target->value = v;
+                if (bySetter && v == 1) kill();
+            },
+            1, 0.05f)
+            .OnUpdate([&, target, bySetter] {
+                log.push_back("update");
+                if (!bySetter && target->value == 1) kill();
+            })
+            .OnComplete([&] { log.push_back("complete"); });
+        Step(5);
+        EXPECT_EQ(log, std::vector<std::string>(bySetter ? 2 : 3, "update"));
+    }
+}
+
 TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
     GameObject* other = engine.CreateObject("other");
     TweenProbe* owner = other->AddComponent<TweenProbe>();

@@ -26,7 +26,6 @@ void SFXManager::Awake() {
 
 void SFXManager::OnDestroy() {
     EventManager::OnSetting.Remove({this, &SFXManager::OnSettingChanged});
-    Singleton<SFXManager>::OnDestroy();
 }
 
 void SFXManager::OnSettingChanged() {

@@ -9,27 +9,29 @@ engine::SkeletonPlayer* SkeletonManager::GetSkeletonAnimation() const {
 }
 
 void SkeletonManager::Start() {
-    engine::SkeletonPlayer* player = GetSkeletonAnimation();
-    const engine::TrackEntry* current = player && player->GetAnimationState()
-                                            ? player->GetAnimationState()->GetCurrent(0)
-                                            : nullptr;
-    _currentAnim = current ? current->GetAnimation().name : std::string();
-    Subscribe();
+    Follow();
+}
+
+// Data swapped on the skeleton directly comes with a new state: follow that one from now on.
+void SkeletonManager::Update() {
+    Follow();
 }
 
 void SkeletonManager::OnDestroy() {
-    engine::SkeletonPlayer* player = GetSkeletonAnimation();
-    if (player && player->GetAnimationState() == _subscribedTo && _subscribedTo)
-        _subscribedTo->RemoveEventListener(_listener);
-    _subscribedTo = nullptr;
+    if (AnimationState* state = _subscribedTo.Get()) state->RemoveEventListener(_listener);
+    _subscribedTo.Reset();
 }
 
-// Follows the skeleton's state; a new state comes with new skeleton data.
-void SkeletonManager::Subscribe() {
+// A new state comes with new skeleton data: take its animation and listen to its events.
+void SkeletonManager::Follow() {
     engine::SkeletonPlayer* player = GetSkeletonAnimation();
     AnimationState* state = player ? player->GetAnimationState() : nullptr;
-    if (!state || state == _subscribedTo) return;
+    if (state == _subscribedTo.Get()) return;
+    if (AnimationState* old = _subscribedTo.Get()) old->RemoveEventListener(_listener);
     _subscribedTo = state;
+    const engine::TrackEntry* current = state ? state->GetCurrent(0) : nullptr;
+    _currentAnim = current ? current->GetAnimation().name : std::string();
+    if (!state) return;
     engine::Ref<SkeletonManager> self(this);
     _listener =
         state->AddEventListener([self](int, const engine::Animation&, const engine::EventKey& e) {
@@ -81,13 +83,8 @@ void SkeletonManager::ChangeSkin(const std::string& skinName) {
 void SkeletonManager::ChangeSkeleton(const engine::SkeletonData* data) {
     engine::SkeletonPlayer* player = GetSkeletonAnimation();
     if (!player) return;
-    if (_subscribedTo) _subscribedTo->RemoveEventListener(_listener);
-    _subscribedTo = nullptr;
     player->SetSkeletonData(data);
-    const engine::TrackEntry* current =
-        player->GetAnimationState() ? player->GetAnimationState()->GetCurrent(0) : nullptr;
-    _currentAnim = current ? current->GetAnimation().name : std::string();
-    Subscribe();
+    Follow();
 }
 
 float SkeletonManager::GetDuration(const std::string& animName) const {

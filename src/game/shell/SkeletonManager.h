@@ -28,16 +28,18 @@ class SkeletonManager : public engine::Component {
     const std::string& CurrentAnim() const { return _currentAnim; }
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     engine::Ref<engine::Component> anim;
 
   private:
-    void Subscribe();
+    void Follow();
     void OnEvent(const engine::EventKey& e);
 
     std::string _currentAnim;
     std::unique_ptr<std::map<std::string, std::function<void()>>> _eventAnim;
     int _listener = 0;
-    engine::AnimationState* _subscribedTo = nullptr;
+    // Held by handle: data swapped on the skeleton itself frees the state it replaces.
+    engine::Ref<engine::AnimationState> _subscribedTo;
 };

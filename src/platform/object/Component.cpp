@@ -60,15 +60,16 @@ void Component::RunDisable() {
     OnDisable();
 }
 
+// Destroyed from the first step on, so an OnDestroy that destroys this again returns here.
 void Component::RunDestroy() {
     if (_destroyed) return;
     RunDisable();
+    _destroyed = true;
     StopAllRoutines();
     if (_awoken) {
         OwnerScope scope(this);
         OnDestroy();
     }
-    _destroyed = true;
     StopAllRoutines();
     Unregister();
 }

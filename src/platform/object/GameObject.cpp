@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/object/Scene.h"
 
 namespace engine {
@@ -10,6 +11,12 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+bool GameObject::RefusesAsDestroyed(const char* operation) const {
+    if (!_destroyed) return false;
+    LogError("{} on the destroyed object '{}' ignored", operation, _name);
+    return true;
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const Transform* t = &_transform; t; t = t->Parent())
@@ -29,17 +36,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive(bool nowActive) {
     if (_destroyed) return;
     if (nowActive) {
-        Engine& engine = Engine::Current();
-        for (size_t i = 0; i < _components.size(); ++i) {
-            Component* c = _components[i].get();
-            if (c->IsDestroyed()) continue;
-            if (engine.IsBuilding()) {
-                engine.DeferAwake(*c);
-                continue;
-            }
-            c->RunAwake();
-            if (!c->IsDestroyed() && c->Enabled() && ActiveInHierarchy()) c->RunEnable();
-        }
+        for (size_t i = 0; i < _components.size(); ++i)
+            if (!_components[i]->IsDestroyed()) Engine::Current().Wake(*_components[i]);
     } else {
         for (auto& c : _components) {
             if (c->IsDestroyed()) continue;
@@ -56,29 +54,30 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
-    Engine& engine = Engine::Current();
-    engine.Register(*c);
-    if (!ActiveInHierarchy()) return;
-    if (engine.IsBuilding()) {
-        engine.DeferAwake(*c);
+    if (RefusesAsDestroyed("AddComponent")) {
+        // Never woken, its handles read empty; it is freed with this object.
+        c->RunDestroy();
         return;
     }
-    c->RunAwake();
-    if (!c->IsDestroyed() && c->Enabled() && ActiveInHierarchy()) c->RunEnable();
+    Engine::Current().Register(*c);
+    Engine::Current().Wake(*c);
 }
 
 // Takes effect at once: steps run children first, handles read empty, the object leaves its
-// parent. The memory is freed at the end of the frame.
+// parent. The memory is freed at the end of the frame. The object counts as destroyed from the
+// first step on, so a step that destroys it again, or adds to it, is refused.
 void GameObject::DestroyNow() {
     if (_destroyed) return;
-    while (!_transform.Children().empty()) _transform.Children().back()->Owner().DestroyNow();
     const bool wasActive = ActiveInHierarchy();
-    for (auto& c : _components) {
+    _destroyed = true;
+    while (!_transform.Children().empty()) _transform.Children().back()->Owner().DestroyNow();
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].get();
         if (c->IsDestroyed()) continue;
         if (wasActive) c->RunDisable();
         c->RunDestroy();
     }
-    _destroyed = true;
     _transform.Detach();
     Unregister();
 }

@@ -94,6 +94,8 @@ class GameObject final : public Object {
         for (Transform* child : _transform.Children())
             child->Owner().CollectInChildren(out, includeInactive);
     }
+    // The one guard of every mutator: logs and answers true when this object is destroyed.
+    bool RefusesAsDestroyed(const char* operation) const;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActive(bool nowActive);
     void DestroyNow();

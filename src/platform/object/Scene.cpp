@@ -10,7 +10,11 @@ Scene::~Scene() {
     DestroyAll();
 }
 
+// Under a destroyed parent the object is made apart and destroyed at once: the caller gets an
+// object to read, but nothing live hangs under a dead parent.
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    const bool deadParent = parent && parent->Owner().RefusesAsDestroyed("CreateObject under it");
+    if (deadParent) parent = nullptr;
     Scene& home = parent ? parent->Owner().GetScene() : *this;
     home._objects.push_back(std::make_unique<GameObject>(home, std::move(name)));
     GameObject* object = home._objects.back().get();
@@ -18,6 +22,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
         object->GetTransform().SetParent(parent, false);
     else
         home._roots.push_back(&object->GetTransform());
+    if (deadParent) object->DestroyNow();
     return object;
 }
 

@@ -68,6 +68,9 @@ void Transform::Detach() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (_owner.RefusesAsDestroyed("SetParent") ||
+        (parent && parent->Owner().RefusesAsDestroyed("SetParent to it")))
+        return;
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
     const Vec3 worldPos = Position();
     const float worldRot = Rotation();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/Object.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace engine {
@@ -34,8 +35,9 @@ class TrackEntry {
 
 // Plays animations of one skeleton's data on numbered tracks; later tracks win where they key
 // the same values. Update advances the clocks and delivers the events passed over, Apply poses
-// a skeleton from the set-up pose.
-class AnimationState {
+// a skeleton from the set-up pose. An Object, so a listener's owner can hold it by handle across
+// a swap of the skeleton data.
+class AnimationState final : public Object {
   public:
     // track, animation, event
     using EventListener = std::function<void(int, const Animation&, const EventKey&)>;

@@ -162,10 +162,7 @@ void TweenManager::OnTweens() {
 void TweenManager::RenderAt(uint32_t index, double time) {
     TweenSlot& s = _slots[index];
     const uint32_t generation = s.generation;
-    if (!TargetsAlive(s)) {
-        Release(index);
-        return;
-    }
+    if (!Live(index, generation)) return;
     const double previous = s.position;
     s.position = time;
     const double played = time - s.delay;
@@ -183,14 +180,7 @@ void TweenManager::RenderAt(uint32_t index, double time) {
     if (!wasStarted) {
         Startup(s);
         s.started = true;
-        if (s.onStart) {
-            Invoke(s, s.onStart);
-            if (!Alive(index, generation)) return;
-            if (!TargetsAlive(s)) {
-                Release(index);
-                return;
-            }
-        }
+        if (!Call(index, generation, s.onStart)) return;
     }
     const double length = PlayLength(s);
     const bool done = played >= length - kEpsilon;
@@ -199,11 +189,8 @@ void TweenManager::RenderAt(uint32_t index, double time) {
         RenderSequence(index, played, done);
     else
         RenderTween(s, played, done);
-    if (!Alive(index, generation)) return;
-    if (s.onUpdate) {
-        Invoke(s, s.onUpdate);
-        if (!Alive(index, generation)) return;
-    }
+    // The setter, or what it set off, may have killed the tween or its target.
+    if (!Call(index, generation, s.onUpdate)) return;
     if (done && !wasDone) Finish(index);
 }
 
@@ -269,16 +256,16 @@ void TweenManager::RenderSequence(uint32_t index, double played, bool done) {
     } else {
         const double loopEnd = timeIn(s.lastLoop, s.duration);
         Scrub(index, s.lastTime, loopEnd, true);
-        if (!Alive(index, generation)) return;
+        if (!Live(index, generation)) return;
         if (s.loopType == LoopType::Yoyo) {
             Scrub(index, loopEnd, now, true);
         } else {
             Scrub(index, loopEnd, 0, false);
-            if (!Alive(index, generation)) return;
+            if (!Live(index, generation)) return;
             Scrub(index, -1, now, true);
         }
     }
-    if (!Alive(index, generation)) return;
+    if (!Live(index, generation)) return;
     s.lastLoop = loop;
     s.lastTime = now;
 }
@@ -292,10 +279,9 @@ void TweenManager::Scrub(uint32_t index, double from, double to, bool callbacks)
     for (size_t k = 0; k < count; ++k) {
         TweenSlot::Item& item = _slots[index].items[forward ? k : count - 1 - k];
         if (item.child.manager == 0) {
-            if (callbacks && item.callback && Crosses(from, to, item.start)) {
-                Invoke(_slots[index], item.callback);
-                if (!Alive(index, generation)) return;
-            }
+            if (callbacks && item.callback && Crosses(from, to, item.start) &&
+                !Call(index, generation, item.callback))
+                return;
             continue;
         }
         const TweenSlot* child = Get(item.child);
@@ -303,7 +289,7 @@ void TweenManager::Scrub(uint32_t index, double from, double to, bool callbacks)
         const double time = std::clamp(to - item.start, 0.0, item.length);
         if (child->started && child->position == time) continue;
         RenderAt(item.child.index, time);
-        if (!Alive(index, generation)) return;
+        if (!Live(index, generation)) return;
     }
 }
 
@@ -314,6 +300,23 @@ void TweenManager::Finish(uint32_t index) {
     if (!s.nested) Release(index);
     if (s.onComplete) Invoke(s, s.onComplete);
     if (finished) finished->Complete();
+}
+
+// A tween goes on only while its slot holds it and its target and link live. One whose target
+// died is released on the spot, so no later callback of it runs.
+bool TweenManager::Live(uint32_t index, uint32_t generation) {
+    if (!Alive(index, generation)) return false;
+    if (TargetsAlive(_slots[index])) return true;
+    Release(index);
+    return false;
+}
+
+// Runs a callback of a live tween; answers whether the tween still lives after it.
+bool TweenManager::Call(uint32_t index, uint32_t generation,
+                        const std::function<void()>& callback) {
+    if (!Live(index, generation)) return false;
+    if (callback) Invoke(_slots[index], callback);
+    return Live(index, generation);
 }
 
 // Runs a callback of the tween as code of the tween's link, so what it makes is owned alike.

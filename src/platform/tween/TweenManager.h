@@ -52,6 +52,8 @@ class TweenManager : public EngineSystem {
 
     bool Alive(uint32_t index, uint32_t generation) const;
     bool TargetsAlive(const TweenSlot& s) const;
+    bool Live(uint32_t index, uint32_t generation);
+    bool Call(uint32_t index, uint32_t generation, const std::function<void()>& callback);
     void Release(uint32_t index);
     void FlushReleased();
     void RenderAt(uint32_t index, double time);

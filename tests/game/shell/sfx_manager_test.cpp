@@ -219,4 +219,14 @@ TEST(VibrationTest, BuzzesUnlessSwitchedOffAndLogsWhenTheDeviceCannot) {
     SetStore(nullptr);
 }
 
+// The base creation step runs, unlike the design's table says: a second manager would otherwise
+// add its own sources and play the music over the first one's.
+TEST_F(SFXManagerTest, ASecondManagerInTheSceneRemovesItself) {
+    GameObject* other = engine.CreateObject("second sound");
+    Ref<SFXManager> second = other->AddComponent<SFXManager>();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(other->GetComponent<AudioSource>(), nullptr);
+    EXPECT_EQ(SFXManager::Instance(), manager);
+}
+
 }  // namespace

@@ -61,4 +61,21 @@ TEST_F(SkeletonManagerTest, DurationSpeedAndPose) {
     EXPECT_EQ(manager->CurrentAnim(), "open");
 }
 
+TEST_F(SkeletonManagerTest, FollowsDataSwappedOnTheSkeletonItself) {
+    int opened = 0;
+    manager->AddListener("open", [&] { ++opened; });
+    manager->ChangeAnim("open", false);
+    skeleton->SetSkeletonData(engine::SkeletonData::Find("chest"));
+    Step(1);
+    EXPECT_EQ(manager->CurrentAnim(), "");
+    manager->ChangeAnim("open", false);
+    Step(90);
+    EXPECT_EQ(opened, 1);
+    skeleton->SetSkeletonData(engine::SkeletonData::Find("chest"));
+    manager->ChangeSkeleton(engine::SkeletonData::Find("chest"));
+    skeleton->SetSkeletonData(engine::SkeletonData::Find("chest"));
+    engine.Destroy(manager);
+    Step(1);
+}
+
 }  // namespace
