@@ -15,6 +15,18 @@ add_test(NAME levels.validate_broken_message
   COMMAND $<TARGET_FILE:embertrays-levels> validate ${ember_cli_data}/broken_level.json)
 set_tests_properties(levels.validate_broken_message PROPERTIES
   PASS_REGULAR_EXPRESSION "broken_level.json: tray 1, row 0, slot 1: id 9 is not in ItemSet")
+# Numbers the game cannot place or count are rejected with the file, tray and field named.
+function(ember_rejected_level name message)
+  add_test(NAME levels.validate_${name}
+    COMMAND $<TARGET_FILE:embertrays-levels> validate ${ember_cli_data}/${name}_level.json)
+  set_tests_properties(levels.validate_${name} PROPERTIES WILL_FAIL TRUE)
+  add_test(NAME levels.validate_${name}_message
+    COMMAND $<TARGET_FILE:embertrays-levels> validate ${ember_cli_data}/${name}_level.json)
+  set_tests_properties(levels.validate_${name}_message PROPERTIES
+    PASS_REGULAR_EXPRESSION "${name}_level.json: ${message}")
+endfunction()
+ember_rejected_level(far_tray "tray 1: WorldPosition.x is 1e\\+38, outside -10..10")
+ember_rejected_level(crowded "TrayData lists 2000. the game holds at most 16")
 add_test(NAME levels.solve_unwinnable
   COMMAND $<TARGET_FILE:embertrays-levels> solve ${ember_cli_data}/unwinnable_level.json)
 set_tests_properties(levels.solve_unwinnable PROPERTIES WILL_FAIL TRUE)

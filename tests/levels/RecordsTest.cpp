@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "BoardFixtures.h"
 #include "levels/records/ItemDataSO.h"
@@ -72,6 +73,52 @@ TEST(StageRecords, LoadFailuresComeBackAsErrorsNamingTheFile) {
         EXPECT_FALSE(loaded) << name;
         EXPECT_NE(loaded.Error().find(name), std::string::npos) << loaded.Error();
     }
+}
+
+// Numbers the game cannot place or count fail the load, with the field and its place named,
+// before any of them reaches a cast.
+TEST(StageRecords, NumbersOutOfRangeFailTheLoadNamingTrayAndField) {
+    const auto sound =
+        nlohmann::json::parse(Stage({Triple({"aa.", "a.."}), Double({".."})}, "L").ToJsonText());
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/Config/LimitData/LimitValue", 3e9, "LimitValue is 3000000000, outside 0..3600"},
+        {"/Config/TrayData/1/RowSkewerDatas/0/SkewerDatas/1/ID", 1e300,
+         "tray 1, row 0, slot 1: ID is 1e+300, outside -1..999"},
+        {"/Config/TrayData/0/WorldPosition/x", 1e38,
+         "tray 0: WorldPosition.x is 1e+38, outside -10..10"},
+        {"/Config/TrayData/1/WorldPosition/y", 1e300,
+         "tray 1: WorldPosition.y is 1e+300, outside -10..10"},
+        {"/Config/TrayData/0/GridPosition/y", 3000000000u,
+         "tray 0: GridPosition.y is 3000000000, outside -64..64"},
+        {"/Config/TrayData/0/Type", 7, "tray 0: Type is 7, outside 0..2"},
+        {"/Config/TrayData/0/BlockSkewerId", 2.5,
+         "tray 0: BlockSkewerId is 2.5, not a whole number"},
+        {"/Config/ItemSet/0", -5, "ItemSet entry 0: id is -5, outside 0..999"},
+        {"/Config/ShipperData/ShipperDataDetails", nlohmann::json::parse(R"([{"Second": 1e9}])"),
+         "order 0: Second is 1000000000, outside 0..3600"},
+        {"/Config/ShipperData/PercentMergedItem", -1e20,
+         "PercentMergedItem is -1e+20, outside 0..100"},
+        {"/Config/TrayData/0/RowSkewerDatas/0/SkewerDatas/3",
+         sound["Config"]["TrayData"][0]["RowSkewerDatas"][0]["SkewerDatas"][0],
+         "tray 0, row 0: SkewerDatas lists 4; the game holds at most 3"},
+    };
+    for (const auto& c : cases) {
+        auto json = sound;
+        json[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        const auto parsed = StageDataSO::Parse(json.dump(), "L", "L.json");
+        ASSERT_FALSE(parsed) << c.pointer;
+        EXPECT_EQ(parsed.Error(), std::string("L.json: ") + c.error) << c.pointer;
+    }
+    auto crowded = sound;
+    for (int t = 0; t < 2000; ++t)
+        crowded["Config"]["TrayData"].push_back(sound["Config"]["TrayData"][1]);
+    EXPECT_EQ(StageDataSO::Parse(crowded.dump(), "L", "L.json").Error(),
+              "L.json: TrayData lists 2002; the game holds at most 16");
 }
 
 TEST(StageRecords, CheckMathItemReportsCountsNotMultipleOfThree) {

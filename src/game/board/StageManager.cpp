@@ -14,6 +14,7 @@
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/UIManager.h"
+#include "levels/records/LevelLimits.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
 #include "platform/tween/Tween.h"
@@ -155,7 +156,10 @@ bool StageManager::IsTimeLimited() const {
 }
 
 int StageManager::GetLimitTime() const {
-    return _stageDataSo ? static_cast<int>(_stageDataSo->Config.LimitData.LimitValue) : 0;
+    if (!_stageDataSo) return 0;
+    // Loaded levels are in range already; a level built in code is clamped before the cast.
+    const float limit = _stageDataSo->Config.LimitData.LimitValue;
+    return limit > 0 ? static_cast<int>(std::min(limit, float(LevelLimits::MAX_SECONDS))) : 0;
 }
 
 std::shared_ptr<ItemMixSet> StageManager::GetMixItem() const {

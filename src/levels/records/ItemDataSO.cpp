@@ -3,6 +3,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "levels/records/LevelLimits.h"
+#include "levels/records/RecordNumbers.h"
+
 std::optional<std::string> ItemDataSO::GetItemSprite(int ID) const {
     for (const auto& config : ItemConfigs)
         if (config.id == ID) return config.icon;
@@ -17,6 +20,8 @@ RecordResult<ItemDataSO> ItemDataSO::Load(const std::filesystem::path& file) {
         return Result::Ok(nlohmann::json::parse(in).get<ItemDataSO>());
     } catch (const nlohmann::json::exception& e) {
         return Result::Fail(file.string() + ": " + e.what());
+    } catch (const RecordRangeError& e) {
+        return Result::Fail(file.string() + ": " + e.Describe());
     }
 }
 
@@ -27,11 +32,10 @@ void to_json(nlohmann::json& j, const ItemConfig& v) {
 }
 
 void from_json(const nlohmann::json& j, ItemConfig& v) {
-    v.id = j.at("id").get<int>();
+    v.id = ToInt(j.at("id"), 0, LevelLimits::MAX_ITEM_ID, "id");
     v.icon = j.at("icon").get<std::string>();
     v.shape = j.value("shape", std::string());
-    const int hue = j.value("hue", -1);
-    v.hue = hue >= 0 && hue < 360 ? hue : -1;
+    v.hue = ReadInt(j, "hue", -1, -1, 359);
 }
 
 void to_json(nlohmann::json& j, const ItemDataSO& v) {
@@ -39,5 +43,8 @@ void to_json(nlohmann::json& j, const ItemDataSO& v) {
 }
 
 void from_json(const nlohmann::json& j, ItemDataSO& v) {
-    v.ItemConfigs = j.at("ItemConfigs").get<std::vector<ItemConfig>>();
+    if (!j.contains("ItemConfigs")) throw RecordRangeError("no ItemConfigs list");
+    v.ItemConfigs.clear();
+    ReadList(j, "ItemConfigs", LevelLimits::MAX_ITEM_ID + 1, "item",
+             [&](const nlohmann::json& e) { v.ItemConfigs.push_back(e.get<ItemConfig>()); });
 }

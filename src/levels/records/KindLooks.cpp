@@ -64,12 +64,13 @@ std::vector<std::string> Check(const std::vector<int>& kinds, const ItemDataSO& 
             const ItemConfig* b = Find(items, kinds[j]);
             if (!Described(b)) continue;
             if (shapes && a->shape == b->shape)
-                lines.push_back(fmt::format("ids {} and {} share the piece shape {}", a->id,
-                                            b->id, a->shape));
+                lines.push_back(
+                    fmt::format("ids {} and {} share the piece shape {}", a->id, b->id, a->shape));
             else if (HueGap(a->hue, b->hue) < MIN_HUE_GAP)
-                lines.push_back(fmt::format("ids {} and {} are {} degrees apart in hue (at least "
-                                            "{} needed)",
-                                            a->id, b->id, HueGap(a->hue, b->hue), MIN_HUE_GAP));
+                lines.push_back(
+                    fmt::format("ids {} and {} are {} degrees apart in hue (at least "
+                                "{} needed)",
+                                a->id, b->id, HueGap(a->hue, b->hue), MIN_HUE_GAP));
         }
     }
     return lines;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "levels/records/LevelLimits.h"
+#include "levels/records/RecordNumbers.h"
+
 bool RowSkewerData::HasAnySkewer() const {
     return std::any_of(SkewerDatas.begin(), SkewerDatas.end(),
                        [](const SkewerData& s) { return !s.IsEmpty(); });
@@ -13,7 +16,7 @@ void to_json(nlohmann::json& j, const SkewerData& v) {
 }
 
 void from_json(const nlohmann::json& j, SkewerData& v) {
-    v.ID = j.value("ID", -1);
+    v.ID = ReadInt(j, "ID", -1, -1, LevelLimits::MAX_ITEM_ID);
     v.IsSecret = j.value("IsSecret", false);
 }
 
@@ -22,5 +25,7 @@ void to_json(nlohmann::json& j, const RowSkewerData& v) {
 }
 
 void from_json(const nlohmann::json& j, RowSkewerData& v) {
-    v.SkewerDatas = j.value("SkewerDatas", std::vector<SkewerData>{});
+    v.SkewerDatas.clear();
+    ReadList(j, "SkewerDatas", LevelLimits::MAX_SLOTS, "slot",
+             [&](const nlohmann::json& e) { v.SkewerDatas.push_back(e.get<SkewerData>()); });
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "levels/records/RecordNumbers.h"
 #include "platform/log/Log.h"
 
 std::vector<std::string> StageDataSO::CheckMathItem() const {
@@ -36,6 +37,8 @@ RecordResult<StageDataSO> StageDataSO::Parse(std::string_view text, std::string 
         return RecordResult<StageDataSO>::Ok(std::move(stage));
     } catch (const nlohmann::json::exception& e) {
         return RecordResult<StageDataSO>::Fail(label + ": " + e.what());
+    } catch (const RecordRangeError& e) {
+        return RecordResult<StageDataSO>::Fail(label + ": " + e.Describe());
     }
 }
 

@@ -53,7 +53,7 @@ class Checker {
         const auto& limit = _config.LimitData;
         if (limit.Type != LimitType::Time && limit.Type != LimitType::Move)
             Report(-1, -1, -1, "unknown limit type {}", static_cast<int>(limit.Type));
-        if (limit.Type == LimitType::Time && static_cast<int>(limit.LimitValue) < 1)
+        if (limit.Type == LimitType::Time && !(limit.LimitValue >= 1))
             Report(-1, -1, -1, "the countdown of {} s is under one second", limit.LimitValue);
     }
 

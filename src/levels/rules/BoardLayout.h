@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "levels/records/LevelLimits.h"
 #include "levels/records/RecordResult.h"
 #include "levels/records/StageDataConfig.h"
 
@@ -10,9 +11,9 @@
 // dense kind numbers (0..KindCount-1, -1 empty), locks and advert lids.
 class BoardLayout {
   public:
-    static constexpr int MAX_TRAYS = 16;
-    static constexpr int MAX_KINDS = 62;
-    static constexpr int MAX_ROWS = 62;
+    static constexpr int MAX_TRAYS = LevelLimits::MAX_TRAYS;
+    static constexpr int MAX_KINDS = LevelLimits::MAX_KINDS;
+    static constexpr int MAX_ROWS = LevelLimits::MAX_ROWS;
 
     struct Tray {
         int SourceIndex = 0;  // index in the level's TrayData

@@ -37,9 +37,9 @@ void AddPlan(LevelCheckReport& report, const BoardLayout& layout, const StageSol
 void CheckTime(LevelCheckReport& report, const std::filesystem::path& file,
                const StageDataConfig& config, int moves) {
     if (config.LimitData.Type != LimitType::Time) return;
-    const int limit = static_cast<int>(config.LimitData.LimitValue);
+    const float limit = config.LimitData.LimitValue;
     const int needed = 4 * moves + 30;
-    if (limit >= needed) return;
+    if (limit >= static_cast<float>(needed)) return;
     report.Passed = false;
     report.Lines.push_back(fmt::format("{}: countdown {} s is under 4 s a move plus 30 s ({} s)",
                                        file.string(), limit, needed));
