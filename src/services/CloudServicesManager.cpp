@@ -80,8 +80,18 @@ void CloudServicesManager::Start() {
         HV_Utils::Log("Remote Config setup success");
     else
         HV_Utils::Log("Remote Config not set", engine::LogLevel::Warning);
-    // The local analytics service has no dependencies to check: it is available at once.
-    Initialize();
+    // The answer may come in a later frame; a manager destroyed meanwhile ignores it.
+    Analytics().CheckAndFixDependencies(
+        [self = engine::Ref<CloudServicesManager>(this)](DependencyStatus status) {
+            if (!self) return;
+            if (status != DependencyStatus::Available) {
+                HV_Utils::Log(fmt::format("Could not resolve all analytics dependencies: {}",
+                                          DependencyStatusName(status)),
+                              engine::LogLevel::Warning);
+                return;
+            }
+            self->Initialize();
+        });
 }
 
 void CloudServicesManager::OnDestroy() {

@@ -19,6 +19,20 @@ void Install(std::unique_ptr<EventSink>& slot, std::unique_ptr<EventSink> sink) 
 
 }  // namespace
 
+const char* DependencyStatusName(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableOther:
+            break;
+    }
+    return "UnavailableOther";
+}
+
 EventSink& Analytics() {
     return *AnalyticsSlot();
 }

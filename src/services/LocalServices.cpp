@@ -9,9 +9,14 @@
 #include "services/JsonFileRemoteConfig.h"
 #include "services/JsonLinesEventSink.h"
 #include "services/RemoteConfigService.h"
+#include "services/ads/AppOpenAdService.h"
+#include "services/ads/ConsentService.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/http/HttpBatchEventSink.h"
 #include "services/http/HttpClient.h"
 #include "services/http/HttpRemoteConfig.h"
+#include "services/notifications/NotificationService.h"
+#include "services/notifications/ReviewService.h"
 
 namespace HalvaneSDK {
 namespace {
@@ -57,6 +62,15 @@ void UseServices(const std::filesystem::path& dataFolder, const ServicesSettings
     SetAnalytics(std::move(analytics));
     SetAttribution(std::make_unique<JsonLinesEventSink>(dataFolder / ATTRIBUTION_FILE));
 
+    SetMediation(std::make_unique<LocalAdNetwork>(LocalAdNetwork::DEFAULT_DELAY_SECONDS,
+                                                  settings.failAdLoads));
+    SetAppOpenAds(std::make_unique<LocalAppOpenAds>(LocalAppOpenAds::DEFAULT_DELAY_SECONDS,
+                                                    settings.failAdLoads));
+    LocalConsent::Options consent;
+    consent.formRequired = settings.consentFormRequired;
+    SetConsent(std::make_unique<LocalConsent>(consent));
+    SetNotifications(std::make_unique<LocalNotifications>(dataFolder / NOTIFICATIONS_FILE));
+
     if (Usable(settings.remoteConfigUrl, "remote config")) {
         SetRemoteConfig(std::make_unique<HttpRemoteConfig>(
             settings.remoteConfigUrl, dataFolder / HttpRemoteConfig::CACHE_FILE,
@@ -71,6 +85,11 @@ void CloseServices() {
     SetAnalytics(nullptr);
     SetAttribution(nullptr);
     SetRemoteConfig(nullptr);
+    SetMediation(nullptr);
+    SetAppOpenAds(nullptr);
+    SetConsent(nullptr);
+    SetNotifications(nullptr);
+    SetReview(nullptr);
 }
 
 }  // namespace HalvaneSDK

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/EventSink.h"
@@ -21,6 +22,19 @@ class MemoryEventSink final : public EventSink {
         _events.push_back({name, parameters});
     }
 
+    // A test holds the start-up check's answer, then gives it.
+    void HoldDependencies() { _holdDependencies = true; }
+    void AnswerDependencies(DependencyStatus status) {
+        _holdDependencies = false;
+        if (DependencyAnswer answer = std::exchange(_heldAnswer, {})) answer(status);
+    }
+    void CheckAndFixDependencies(DependencyAnswer answer) override {
+        if (_holdDependencies)
+            _heldAnswer = std::move(answer);
+        else
+            answer(DependencyStatus::Available);
+    }
+
     const std::vector<Event>& Events() const { return _events; }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -30,6 +44,8 @@ class MemoryEventSink final : public EventSink {
 
   private:
     std::vector<Event> _events;
+    bool _holdDependencies = false;
+    DependencyAnswer _heldAnswer;
 };
 
 }  // namespace HalvaneSDK

@@ -95,3 +95,35 @@ TEST_F(EventQueueTest, EventNamesFillTheirLevelNumber) {
     EXPECT_EQ(_analytics->Events()[0],
               (MemoryEventSink::Event{"FI_Level_4", {{"type", std::string("Choose_2_5")}}}));
 }
+
+TEST_F(EventQueueTest, ALateStartSendsTheWaitingEventsAheadOfLaterOnesAndStartsTheTimers) {
+    _analytics->HoldDependencies();
+    SDKManager* sdk = SDKManager::Instance();
+    CloudServicesManager::Instance();
+    sdk->AddTrackingEvent("Loading_Success");
+    for (int i = 0; i < 30; ++i) Frame();
+    sdk->AddTrackingEvent("start_level_1");
+    EXPECT_TRUE(_analytics->Events().empty()) << "nothing before the service is ready";
+
+    _analytics->AnswerDependencies(HalvaneSDK::DependencyStatus::Available);
+    sdk->AddTrackingEvent("win_level_1");
+    EXPECT_EQ(_analytics->Names(), (Names{"Loading_Success", "start_level_1", "win_level_1"}));
+
+    // The play-time events count from the service's start, not the app's.
+    Seconds(120 - 0.1f);
+    EXPECT_EQ(_analytics->Events().size(), 3u);
+    Seconds(0.2f);
+    EXPECT_EQ(_analytics->Names().back(), "session_2m");
+}
+
+TEST_F(EventQueueTest, AServiceThatCannotStartNeverSendsTheQueue) {
+    _analytics->HoldDependencies();
+    engine::LogCapture log;
+    CloudServicesManager::Instance()->LogEvent("start_level_1");
+    Frame();
+    _analytics->AnswerDependencies(HalvaneSDK::DependencyStatus::UnavailableMissing);
+    Seconds(121);
+    EXPECT_FALSE(CloudServicesManager::IsReady());
+    EXPECT_TRUE(_analytics->Events().empty());
+    EXPECT_TRUE(log.Contains("UnavailableMissing"));
+}

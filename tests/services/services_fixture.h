@@ -15,6 +15,12 @@
 #include "services/MemoryEventSink.h"
 #include "services/RemoteConfigService.h"
 #include "services/SDKManager.h"
+#include "services/ServicesSettings.h"
+#include "services/ads/AppOpenAdService.h"
+#include "services/ads/ConsentService.h"
+#include "services/ads/LocalAdNetwork.h"
+#include "services/notifications/NotificationService.h"
+#include "services/notifications/ReviewService.h"
 #include "support/ScratchDir.h"
 
 using ServicesTempDir = ScratchDir;
@@ -39,14 +45,27 @@ class ServicesTest : public testing::Test {
         HalvaneSDK::SetAnalytics(std::move(analytics));
         HalvaneSDK::SetAttribution(std::move(attribution));
         HalvaneSDK::SetRemoteConfig(std::move(remote));
+        HalvaneSDK::SetSettings({});
+        auto network = std::make_unique<HalvaneSDK::LocalAdNetwork>();
+        _network = network.get();
+        HalvaneSDK::SetMediation(std::move(network));
+        HalvaneSDK::SetAppOpenAds(nullptr);
+        HalvaneSDK::SetConsent(nullptr);
+        HalvaneSDK::SetNotifications(nullptr);
+        HalvaneSDK::SetReview(nullptr);
         _engine.RegisterScene(0, "Load", [](engine::Scene&) {});
         _engine.RegisterScene(1, "Home", [](engine::Scene&) {});
         _engine.LoadScene(0);
     }
+    ~ServicesTest() override { HalvaneSDK::SetSettings({}); }
     void Frame() { _engine.Step(kFrame); }
+    void Seconds(float s) {
+        for (int i = static_cast<int>(s * 60 + 0.5f); i > 0; --i) Frame();
+    }
 
     engine::Engine _engine;
     HalvaneSDK::MemoryEventSink* _analytics = nullptr;
     HalvaneSDK::MemoryEventSink* _attribution = nullptr;
     HalvaneSDK::MemoryRemoteConfig* _remote = nullptr;
+    HalvaneSDK::LocalAdNetwork* _network = nullptr;
 };
