@@ -17,6 +17,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "scenes/ServiceObjects.h"
 
 using namespace engine;
 
@@ -62,6 +63,7 @@ StageCatalog* GameplayLevels() {
 }
 
 void BuildGameplayScene(Scene& scene) {
+    BuildServiceObjects();
     BuildGameplaySceneFor(scene, GameplayLevels());
 }
 

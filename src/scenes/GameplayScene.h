@@ -8,7 +8,7 @@ class StageCatalog;
 namespace scenes {
 
 // The camera, background, sound, stage manager and drag input of the gameplay scene, playing
-// the shipped level lists.
+// the shipped level lists; the first build also makes the run's service objects.
 void BuildGameplayScene(engine::Scene& scene);
 // The same scene playing other levels (benchmarks and tools).
 void BuildGameplaySceneFor(engine::Scene& scene, StageCatalog* levels);

@@ -9,6 +9,7 @@
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
 #include "platform/log/Log.h"
+#include "services/JsonFileRemoteConfig.h"
 #include "stage_fixture.h"
 #include "support/ScratchDir.h"
 
@@ -62,6 +63,27 @@ TEST_F(StageManagerTest, LevelIsCurrentLevelModuloTheActiveList) {
         Play(StageCatalog::FromStages(Numbered(c.lists, "first"), Numbered(c.lists, "second")));
         EXPECT_EQ(Stage().StageData()->Name(), c.expected);
     }
+}
+
+// Each run copies the stand-in server's file into the store; the next level load follows it.
+TEST_F(StageManagerTest, ARemoteConfigFileSwitchesTheLevelListAtTheNextLoad) {
+    ScratchDir dir("ember-board-remote");
+    const auto file = dir.Path() / "remote_config.json";
+    HalvaneSDK::SetRemoteConfig(std::make_unique<HalvaneSDK::JsonFileRemoteConfig>(file));
+    const StageCatalog catalog =
+        StageCatalog::FromStages(Numbered(3, "first"), Numbered(3, "second"));
+    for (bool stageTa : {true, false, true}) {
+        std::ofstream(file) << fmt::format(R"({{"stage_ta": {}}})", stageTa);
+        // A new run of the app over the same profile.
+        _engine.Destroy(&HalvaneSDK::CloudServicesManager::Instance()->GetGameObject());
+        Frames(1);
+        HalvaneSDK::CloudServicesManager::ResetQuit();
+        HalvaneSDK::CloudServicesManager::Instance();
+        Frames(1);
+        Play(catalog);
+        EXPECT_EQ(Stage().StageData()->Name(), stageTa ? "first0" : "second0");
+    }
+    HalvaneSDK::SetRemoteConfig(nullptr);
 }
 
 TEST_F(StageManagerTest, ItemMixReshufflesKindsOnEveryPlay) {
