@@ -41,6 +41,7 @@ class UIManager : public Singleton<UIManager> {
     void ShowHeartRestore() { ShowPopup("Popup/HeartRestore"); }
     engine::GameObject* ShowRewardCollectPopup() { return ShowPopup("Popup/RewardCollect"); }
     engine::GameObject* ShowChestPopup() { return ShowPopup("Popup/Chest"); }
+    void ShowRating() { ShowPopup("Popup/Rating"); }
 
   private:
     engine::Routine AllowToastLater();
