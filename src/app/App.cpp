@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <cstdio>
+
 #include "app/Autoplay.h"
 #include "app/FixedStep.h"
 #include "app/Screenshot.h"
@@ -105,6 +107,16 @@ int RunScenes(const Options& options) {
 }
 
 }  // namespace
+
+std::optional<engine::PixelSize> ParseSize(const std::string& text) {
+    constexpr int MAX_SIDE = 8192;
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    const int read = std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest);
+    if (read != 3 || x != 'x' || width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
+        return std::nullopt;
+    return engine::PixelSize{width, height};
+}
 
 int Run(const Options& options) {
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);

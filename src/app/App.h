@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/RenderSystem.h"
+
 namespace app {
 
 struct Options {
@@ -20,7 +22,12 @@ struct Options {
     int level = 0;
     std::string servicesFile;      // empty: services.json in the data folder
     std::string remoteConfigFile;  // empty: remote_config.json in the data folder
+    // Window and screenshot size in pixels.
+    engine::PixelSize size = engine::RenderSystem::DEFAULT_SIZE;
 };
+
+// Reads "WxH" (each side 1 to 8192 pixels); nothing for any other text.
+std::optional<engine::PixelSize> ParseSize(const std::string& text);
 
 int Run(const Options& options);
 

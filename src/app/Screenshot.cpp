@@ -15,7 +15,7 @@
 namespace app {
 
 int RunScreenshot(engine::Engine& engine, int sceneIndex, const Options& options) {
-    auto renderer = engine::SdlRenderer::Software(engine::RenderSystem::DEFAULT_SIZE);
+    auto renderer = engine::SdlRenderer::Software(options.size);
     if (!renderer) return 1;
     engine::SdlRenderer& software = *renderer;
     engine::RenderSystem& render = engine::RenderSystem::Current();

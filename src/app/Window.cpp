@@ -48,7 +48,7 @@ class Window {
         SDL_Quit();
     }
 
-    bool Open(engine::Engine& engine) {
+    bool Open(engine::Engine& engine, engine::PixelSize size) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             engine::LogError("cannot start video: {}", SDL_GetError());
             return false;
@@ -56,7 +56,6 @@ class Window {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             engine::LogWarning("no audio device: {}", SDL_GetError());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        const engine::PixelSize size = engine::RenderSystem::DEFAULT_SIZE;
         _window = SDL_CreateWindow("Ember Trays", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.width, size.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -199,7 +198,7 @@ class Window {
 
 int RunWindow(engine::Engine& engine, int sceneIndex, const Options& options) {
     Window window;
-    if (!window.Open(engine)) return 1;
+    if (!window.Open(engine, options.size)) return 1;
     engine.LoadScene(sceneIndex);
     return window.Loop(engine, options);
 }

@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
 
 #include "app/App.h"
 
@@ -20,6 +22,16 @@ int main(int argc, char** argv) {
                    "Services settings (keys, ad unit ids, endpoints); default DATA/services.json");
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote values; default DATA/remote_config.json");
+    std::string size;
+    cli.add_option("--size", size, "Window and screenshot size in pixels, as WxH");
     CLI11_PARSE(cli, argc, argv);
+    if (!size.empty()) {
+        const auto parsed = app::ParseSize(size);
+        if (!parsed) {
+            std::fprintf(stderr, "--size wants WxH, not \"%s\"\n", size.c_str());
+            return 2;
+        }
+        options.size = *parsed;
+    }
     return app::Run(options);
 }

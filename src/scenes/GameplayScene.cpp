@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/board/BoardCamera.h"
 #include "game/board/BoardTemplates.h"
 #include "game/board/DragItemController.h"
 #include "game/board/StageCatalog.h"
@@ -75,6 +76,7 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     camera->SetBackgroundColor(Color::Hex(0xFFE8C7));
     GameObject* background = Engine::Current().Instantiate(BackgroundTemplate(GAMEPLAY_VIEW_SIZE));
     background->GetTransform().SetPosition({CAMERA_POSITION.x, CAMERA_POSITION.y, 0});
+    cameraObject->AddComponent<BoardCamera>()->SetBackground(background);
 
     scene.CreateObject("SFXManager")->AddComponent<SFXManager>();
     GameObject* input = scene.CreateObject("DragItemController");

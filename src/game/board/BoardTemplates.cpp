@@ -37,6 +37,10 @@ constexpr float LID_ICON_SCALE = 0.13f;
 constexpr float DISH_SCALE = 0.28f;
 constexpr float MERGE_DISH_SCALE = 0.36f;
 constexpr float PICK_WIDTH = 0.36f;
+// The tray's touch box reaches this far past its picture, left and right together.
+constexpr float TRAY_SIDE_ROOM = 0.1f;
+// The tilted half-size preview skewers and the dish stack reach this far under the dish point.
+constexpr float PREVIEW_REACH = 0.3f;
 
 // Sorting orders inside the layers. Skewers rest at 1 and are dragged at 2; a lid shares the
 // resting order and is later in the hierarchy, so it covers resting skewers only.
@@ -120,6 +124,13 @@ ParticleEmitter* AddSparks(GameObject* dish) {
 
 }  // namespace
 
+Rect TrayBounds(TrayType type) {
+    const float width = TrayWidth(type) + TRAY_SIDE_ROOM;
+    const float top = BoardMetrics::SLOT_HEIGHT + SKEWER_HEIGHT / 2;
+    const float bottom = BoardMetrics::DISH_HEIGHT - PREVIEW_REACH;
+    return {-width / 2, bottom, width, top - bottom};
+}
+
 Template SkewerTemplate() {
     return [](Transform* parent) {
         GameObject* root = Engine::Current().CreateObject("Skewer", parent);
@@ -174,7 +185,7 @@ Template TrayTemplate(TrayType type, const ItemDataSO* items) {
         root->SetLayer(Layers::NameToLayer("Tray"));
         const float top = BoardMetrics::SLOT_HEIGHT + SKEWER_HEIGHT / 2;
         const float bottom = TRAY_BODY_Y - 0.25f;
-        col->SetSize({TrayWidth(type) + 0.1f, top - bottom});
+        col->SetSize({TrayWidth(type) + TRAY_SIDE_ROOM, top - bottom});
         col->SetOffset({0, (top + bottom) / 2});
         parts.col = col;
         parts.skewerTemplate = SkewerTemplate();

@@ -17,6 +17,9 @@ struct BoardMetrics {
     static constexpr float DISH_HEIGHT = -0.7f;
 };
 
+// The box around a tray's origin that the tray takes with its skewers, preview and dishes.
+engine::Rect TrayBounds(TrayType type);
+
 engine::Template SkewerTemplate();
 engine::Template DishTemplate();
 engine::Template TrayTemplate(TrayType type, const ItemDataSO* items);

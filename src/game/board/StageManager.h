@@ -77,6 +77,8 @@ class StageManager : public Singleton<StageManager> {
     bool PauseCountdown() const { return _pauseCountdown; }
     void SetPauseCountdown(bool value) { _pauseCountdown = value; }
     engine::Vec3 MergePoint() const { return _mergePoint; }
+    // The board camera keeps the merge point in view.
+    void SetMergePoint(engine::Vec3 point) { _mergePoint = point; }
     bool IsTimerActive() const { return _timerActive; }
     int GetCurrentTime() const { return _totalTime; }
     int GetLimitTime() const;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "levels/records/StageDataSO.h"
+#include "platform/math/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Object.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Keeps the gameplay camera on the board: the level's trays are fitted, with a margin, into the
+// play area between the top display and the booster bar, at any window shape from 9:21 to 4:3.
+// Small levels get bigger pieces; touch boxes are world boxes, so they grow with the pieces.
+// Refits when the level or the window changes, and keeps the background and the merge point
+// with the view.
+class BoardCamera : public engine::Component {
+  public:
+    // Shares of the screen height kept for the top display (top row, progress bar, customer
+    // lane) and for the booster bar; they follow the background's art.
+    static constexpr float TOP_BAND = 330.f / 1920;
+    static constexpr float BOTTOM_BAND = 160.f / 1920;
+    // The merge dish waits in the top display's lower part, under the awning.
+    static constexpr float MERGE_BAND = 260.f / 1920;
+    // Free space around the board, as a share of the play area's smaller side.
+    static constexpr float MARGIN = 0.05f;
+    // The view never gets smaller than this many world units tall, so pieces stop growing.
+    static constexpr float MIN_VIEW_HEIGHT = 6;
+
+    struct View {
+        float orthographicSize = 5;
+        engine::Vec2 center{};
+    };
+
+    // The view that shows `board` (a world box) fitted into the play area of `screen`.
+    static View Fit(engine::Rect board, engine::PixelSize screen);
+    // The play area of a screen, in pixels (origin top-left, y down).
+    static engine::Rect PlayArea(engine::PixelSize screen);
+    // The world box the level's enabled trays take with their skewers and dishes.
+    static engine::Rect BoardBounds(const StageDataSO& stage);
+
+    // A picture stretched over the whole view; it moves and scales with the camera.
+    void SetBackground(engine::GameObject* background);
+
+    void LateUpdate() override;
+
+  private:
+    void FitTo(const StageDataSO& stage, engine::PixelSize screen);
+
+    engine::Ref<engine::GameObject> _background;
+    const StageDataSO* _fittedStage = nullptr;
+    engine::PixelSize _fittedScreen{};
+};
