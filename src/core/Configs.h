@@ -11,7 +11,15 @@ namespace Configs {
 enum class SCENE_INDEX { LOAD = 0, HOME = 1, GAMEPLAY = 2 };
 enum class GameState { PLAYING = 0, PAUSED = 1, OVER = 2 };
 enum class SceneMode { GAME = 0, EDIT = 1 };
-enum class SOUND_INDEX { BUTTON_UI = 0, SKEWER_UP = 1, SKEWER_DOWN = 2, CHEST_OPEN = 3, LOSE = 4 };
+enum class SOUND_INDEX {
+    BUTTON_UI = 0,
+    SKEWER_UP = 1,
+    SKEWER_DOWN = 2,
+    CHEST_OPEN = 3,
+    LOSE = 4,
+    MERGE = 5,
+    WIN = 6
+};
 enum class MUSIC_INDEX { HOME_1 = 0, HOME_2 = 1, GAME_PLAY = 2 };
 enum class SKIN_SLOT { FACE = 0, GRILLER = 1, HAT = 2, OUTFIT = 3 };
 

@@ -282,6 +282,24 @@ def tray_svg(slots):
     return "".join(out)
 
 
+def tray_glow_svg(slots):
+    """The light around a tray that would take the dragged skewer: the tray's outline widened
+    into a gold band with a paler inner edge, drawn behind the tray at the tray's scale. The
+    view box is the tray's, padded evenly, so both pictures share their centre."""
+    pitch, pad = 138, 24
+    w = slots * pitch + 66
+    body = f"M12,40 L{w - 12},40 L{w - 34},132 Q{w - 38},146 {w - 52},146 L52,146 Q38,146 34,132 Z"
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{-pad} {-pad} {w + 2 * pad} {150 + 2 * pad}" '
+           f'width="{w + 2 * pad}" height="{150 + 2 * pad}">']
+    for colour, width in ((GOLD, 2 * pad), ("#FFE29A", pad)):
+        out.append(f'<path d="{body}" fill="{colour}" stroke="{colour}" stroke-width="{width}" '
+                   f'stroke-linejoin="round"/>')
+        out.append(f'<rect x="4" y="22" width="{w - 8}" height="34" rx="16" fill="{colour}" '
+                   f'stroke="{colour}" stroke-width="{width}" stroke-linejoin="round"/>')
+    out.append("</svg>\n")
+    return "".join(out)
+
+
 def dish_svg():
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 440 110" width="440" height="110">'
             f'<ellipse cx="220" cy="55" rx="214" ry="49" fill="{DISH_RIM}" stroke="{OUTLINE}" stroke-width="4"/>'
@@ -373,6 +391,9 @@ def main(root):
         os.path.join(trays, "single.svg"): tray_svg(1),
         os.path.join(trays, "double.svg"): tray_svg(2),
         os.path.join(trays, "triple.svg"): tray_svg(3),
+        os.path.join(trays, "glow_single.svg"): tray_glow_svg(1),
+        os.path.join(trays, "glow_double.svg"): tray_glow_svg(2),
+        os.path.join(trays, "glow_triple.svg"): tray_glow_svg(3),
         os.path.join(trays, "dish.svg"): dish_svg(),
         os.path.join(trays, "dish_stack.svg"): dish_stack_svg(),
         os.path.join(trays, "lid_lock.svg"): lid_lock_svg(),

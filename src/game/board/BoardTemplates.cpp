@@ -45,18 +45,20 @@ constexpr float PREVIEW_REACH = 0.3f;
 // Sorting orders inside the layers. Skewers rest at 1 and are dragged at 2; a lid shares the
 // resting order and is later in the hierarchy, so it covers resting skewers only.
 constexpr int TRAY_BODY_ORDER = 20;
+constexpr int TRAY_GLOW_ORDER = -1;
+constexpr float TRAY_GLOW_ALPHA = 0.85f;
 constexpr int SKEWER_ORDER = 1;
 constexpr int LID_ORDER = 1;
 constexpr int MERGE_DISH_ORDER = 30;
 
-std::string TraySprite(TrayType type) {
+std::string TrayName(TrayType type) {
     switch (type) {
         case TrayType::Single:
-            return "tray/single";
+            return "single";
         case TrayType::Triple:
-            return "tray/triple";
+            return "triple";
         default:
-            return "tray/double";
+            return "double";
     }
 }
 
@@ -122,6 +124,42 @@ ParticleEmitter* AddSparks(GameObject* dish) {
     return sparks;
 }
 
+// The light behind a tray that would take the dragged skewer; off until a drag aims at it.
+GameObject* AddGlow(TrayType type, GameObject* tray) {
+    GameObject* glow = Child("Glow", tray, {0, TRAY_BODY_Y, 0}, TRAY_SCALE);
+    SpriteRenderer* sprite =
+        AddSprite(glow, "tray/glow_" + TrayName(type), "Board", TRAY_GLOW_ORDER);
+    sprite->SetColor(Color::White().WithAlpha(TRAY_GLOW_ALPHA));
+    glow->SetActive(false);
+    return glow;
+}
+
+// A burst of sparkle over the slots as a merge lifts the skewers off the tray.
+ParticleEmitter* AddMergeSparkle(TrayType type, GameObject* tray) {
+    GameObject* object = Child("MergeSparkle", tray, {0, BoardMetrics::SLOT_HEIGHT, 0});
+    auto* sparkle = object->AddComponent<ParticleEmitter>();
+    ParticleSettings& s = sparkle->Settings();
+    s.looping = false;
+    s.duration = 0.1f;
+    s.rateOverTime = 0;
+    s.burst = 24;
+    s.maxParticles = 28;
+    s.lifetime = {0.45f, 0.8f};
+    s.speed = {1.5f, 3};
+    s.spread = 360;
+    s.spawnRadius = TrayWidth(type) / 3;
+    s.startSize = {0.14f, 0.26f};
+    s.endSize = 0.05f;
+    s.spin = {-240, 240};
+    s.drag = 2.5f;
+    s.gravity = {0, -1.5f};
+    s.startColor = Color::Hex(0xFFE29A);
+    s.endColor = Color::Hex(0xFFC83D, 0);
+    sparkle->SetSprite("fx/sparkle");
+    sparkle->SetSortingLayerName("Effect");
+    return sparkle;
+}
+
 }  // namespace
 
 Rect TrayBounds(TrayType type) {
@@ -162,7 +200,7 @@ Template TrayTemplate(TrayType type, const ItemDataSO* items) {
         GameObject* root = Engine::Current().CreateObject("Tray", parent);
         auto* tray = root->AddComponent<TrayController>();
         GameObject* body = Child("Body", root, {0, TRAY_BODY_Y, 0}, TRAY_SCALE);
-        AddSprite(body, TraySprite(type), "Board", TRAY_BODY_ORDER);
+        AddSprite(body, "tray/" + TrayName(type), "Board", TRAY_BODY_ORDER);
         GameObject* dishPoint = Child("DishPoint", root, {0, BoardMetrics::DISH_HEIGHT, 0});
 
         const int slots = SlotCount(type);
@@ -188,6 +226,8 @@ Template TrayTemplate(TrayType type, const ItemDataSO* items) {
         col->SetSize({TrayWidth(type) + TRAY_SIDE_ROOM, top - bottom});
         col->SetOffset({0, (top + bottom) / 2});
         parts.col = col;
+        parts.highlight = AddGlow(type, root);
+        parts.mergeEffect = AddMergeSparkle(type, root);
         parts.skewerTemplate = SkewerTemplate();
         parts.itemDataSo = items;
         parts.dishPoint = dishPoint;

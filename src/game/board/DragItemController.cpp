@@ -45,7 +45,10 @@ void DragItemController::Start() {
 
 void DragItemController::Update() {
     auto* stage = StageManager::Instance();
-    if (!stage || stage->State() != Configs::GameState::PLAYING) return;
+    if (!stage || stage->State() != Configs::GameState::PLAYING) {
+        Highlight(nullptr);
+        return;
+    }
     auto* ui = UIManager::Instance();
     if (_blockTouch || (ui && ui->IsShowingPopup())) {
         if (_isDrag) OnUp();
@@ -145,6 +148,7 @@ void DragItemController::OnDrag() {
     Transform& transform = item->GetTransform();
     const Vec3 position = transform.Position();
     transform.SetPosition(position + (_positionTarget - position) * t);
+    Highlight(ReceivingTray(*item));
     RestartHint();
 }
 
@@ -172,7 +176,12 @@ void DragItemController::OnUp() {
     // it is drawn.
     FollowPointer();
     TrayController* tray = NearestTray(_positionTarget.XY());
-    if (!tray || tray->IsBlockAds() || !tray->DropSkewer(item, _positionTarget)) SendBack(item);
+    const bool open = tray && !tray->IsBlockAds();
+    if (!open || !tray->DropSkewer(item, _positionTarget)) {
+        // A tray that is there and open but refuses the skewer is full: it shakes first.
+        if (open) tray->Shake();
+        SendBack(item, open ? TrayController::SHAKE_TIME : 0);
+    }
     item->SetBodyOrder(REST_ORDER);
     item->ScaleAndRotateTo(0, 1);
     if (auto* stage = StageManager::Instance()) stage->SetStepCount(stage->StepCount() + 1);
@@ -199,12 +208,30 @@ TrayController* DragItemController::NearestTray(Vec2 position) {
     return nearest;
 }
 
-void DragItemController::SendBack(ItemController* item) {
-    Tween::DoLocalMove(item->GetTransform(), {0, 0, 0}, SEND_BACK_TIME);
-    item->DisableDrag(SEND_BACK_TIME);
+// The tray that would take the skewer if it were let go now: the drop's own choice, when it
+// has a free slot for it.
+TrayController* DragItemController::ReceivingTray(const ItemController& item) {
+    TrayController* tray = NearestTray(_positionTarget.XY());
+    if (!tray || tray->IsBlockAds() || !tray->GetNearestTrayPointEmpty(_positionTarget, &item))
+        return nullptr;
+    return tray;
+}
+
+void DragItemController::Highlight(TrayController* tray) {
+    TrayController* lit = _highlighted.Get();
+    if (lit == tray) return;
+    if (lit) lit->SetHighlight(false);
+    if (tray) tray->SetHighlight(true);
+    _highlighted = tray;
+}
+
+void DragItemController::SendBack(ItemController* item, float delay) {
+    Tween::DoLocalMove(item->GetTransform(), {0, 0, 0}, SEND_BACK_TIME).SetDelay(delay);
+    item->DisableDrag(delay + SEND_BACK_TIME);
 }
 
 void DragItemController::EndDrag() {
+    Highlight(nullptr);
     _dragItem.Reset();
     _isDrag = false;
 }

@@ -49,7 +49,9 @@ class DragItemController : public Singleton<DragItemController> {
     void OnUp();
     void OnTap();
     TrayController* NearestTray(engine::Vec2 position);
-    static void SendBack(ItemController* item);
+    TrayController* ReceivingTray(const ItemController& item);
+    void Highlight(TrayController* tray);
+    static void SendBack(ItemController* item, float delay);
     void RestartHint();
     void EndDrag();
     engine::Vec3 PointerWorld() const;
@@ -58,6 +60,7 @@ class DragItemController : public Singleton<DragItemController> {
     uint32_t _skewerLayer = 0;
     float _flowSpeed = 5;
     engine::Ref<ItemController> _dragItem;
+    engine::Ref<TrayController> _highlighted;
     engine::Ref<engine::Camera> _cam;
     bool _isDrag = false;
     engine::Vec3 _positionTarget{};

@@ -9,11 +9,14 @@
 #include "game/progression/ChestData.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
+#include "game/shell/SFXManager.h"
 #include "services/SDKManager.h"
 
 namespace {
 
 constexpr float OUTCOME_DELAY = 1;
+// The win's fanfare follows the last merge's chime.
+constexpr float WIN_SOUND_DELAY = 0.3f;
 constexpr int SPEED_EVENT_LAST_LEVEL = 20;
 constexpr int QUICK_TIME_LEFT = 61;
 constexpr int STANDARD_TIME_LEFT = 15;
@@ -55,6 +58,8 @@ void StageManager::Win() {
     CommonData::SetJustWin(true);
     ChestData::SetWinLevelRewardStreak(ChestData::WinLevelRewardStreak() + 1);
     LoadAfterOutcome(true);
+    if (auto* sfx = SFXManager::Instance())
+        sfx->PlayDelayedSound(Configs::SOUND_INDEX::WIN, WIN_SOUND_DELAY);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::WIN_LOSE, true);
 
     const int level = UserData::CurrentLevel();

@@ -9,6 +9,7 @@
 #include "core/GameSignal.h"
 #include "game/board/ItemController.h"
 #include "game/board/StageManager.h"
+#include "game/shell/SFXManager.h"
 #include "game/shell/Vibration.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
@@ -26,6 +27,8 @@ constexpr float FADE_TIME = 0.5f;
 constexpr float PREVIEW_SCALE = 0.5f;
 constexpr float PREVIEW_ROTATION = -45;
 constexpr float MERGE_ROTATION = -45;
+constexpr Vec3 SHAKE_PUNCH{0.07f, 0, 0};
+constexpr int SHAKE_SWINGS = 8;
 
 TweenHandle FadeTo(SpriteRenderer* sprite, float alpha, float duration) {
     return Tween::To<float>(
@@ -46,6 +49,8 @@ void TrayController::SetParts(Parts parts) {
     _col = parts.col;
     _dishPoint = parts.dishPoint;
     _dishTemplate = std::move(parts.dishTemplate);
+    _highlight = parts.highlight;
+    _mergeEffect = parts.mergeEffect;
 }
 
 // ---- Setup
@@ -379,10 +384,34 @@ void TrayController::FinishMerge(std::vector<Ref<ItemController>> skewers, int k
             });
         item->SetBodyOrder(static_cast<int>(a) + 1);
     }
+    if (auto* sparkle = _mergeEffect.Get()) sparkle->Play();
+    if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::MERGE, 1);
     NextRow();
     Utils::Vibrate(100);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::MERGE, kind);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::MERGE_ANY_ITEM);
+}
+
+// ---- Drag feedback
+
+void TrayController::SetHighlight(bool on) {
+    if (auto* glow = _highlight.Get()) glow->SetActive(on);
+}
+
+bool TrayController::IsHighlighted() const {
+    const auto* glow = _highlight.Get();
+    return glow && glow->ActiveSelf();
+}
+
+void TrayController::Shake() {
+    Transform& t = GetTransform();
+    // A shake on top of a shake starts from where the tray rests, so it never drifts.
+    if (_shake.IsActive())
+        _shake.Kill();
+    else
+        _restPosition = t.LocalPosition();
+    t.SetLocalPosition(_restPosition);
+    _shake = Tween::DoPunchPosition(t, SHAKE_PUNCH, SHAKE_TIME, SHAKE_SWINGS, 1);
 }
 
 // ---- Queries

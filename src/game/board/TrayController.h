@@ -8,8 +8,10 @@
 #include "levels/records/TrayData.h"
 #include "platform/Engine.h"
 #include "platform/object/Component.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenHandle.h"
 
 class ItemController;
 class ItemDataSO;
@@ -34,6 +36,8 @@ class TrayController : public engine::Component {
         engine::Collider2D* col = nullptr;
         engine::GameObject* dishPoint = nullptr;
         engine::Template dishTemplate;
+        engine::GameObject* highlight = nullptr;
+        engine::ParticleEmitter* mergeEffect = nullptr;
     };
     void SetParts(Parts parts);
 
@@ -55,6 +59,14 @@ class TrayController : public engine::Component {
                                                  const ItemController* item) const;
     bool IsMergeAvailable() const;
     void Merge();
+
+    // Feedback while the player drags.
+    static constexpr float SHAKE_TIME = 0.3f;
+    // Lit while a dragged skewer would land here.
+    void SetHighlight(bool on);
+    bool IsHighlighted() const;
+    // A quick side-to-side "no" for a drop on a full tray.
+    void Shake();
 
     // Queries.
     std::vector<ItemController*> GetItemOnTray(bool getNull) const;
@@ -104,6 +116,10 @@ class TrayController : public engine::Component {
     engine::Ref<engine::Collider2D> _col;
     engine::Ref<engine::GameObject> _dishPoint;
     engine::Template _dishTemplate;
+    engine::Ref<engine::GameObject> _highlight;
+    engine::Ref<engine::ParticleEmitter> _mergeEffect;
+    engine::TweenHandle _shake;
+    engine::Vec3 _restPosition{};
 
     TrayData _data;
     std::shared_ptr<const ItemMixSet> _itemMixSet;

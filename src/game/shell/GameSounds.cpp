@@ -314,13 +314,36 @@ engine::StereoBuffer Sound(int index) {
             Master(b, -3);
             return b;
         }
-        default: {  // short falling phrase
+        case 4: {  // short falling phrase
             Part keys =
                 Melody(Instrument::EPiano, "E5:0.5 D#5:0.5 D5:0.5 C#5:1.5", 0.8f, 0, 0.15f, 0.8f);
             Part low =
                 Melody(Instrument::Marimba, "E4:0.5 D#4:0.5 D4:0.5 C#4:1.5", 0.5f, 0, 0, 0.6f);
             engine::StereoBuffer b = RenderOneShot(Phrase(120, 3, {keys, low}), 0.6f);
             Master(b, -4);
+            return b;
+        }
+        case 5: {  // rising sparkle: three quick bells over a soft chord
+            Part bells =
+                Melody(Instrument::Bell, "G5:0.12 C6:0.12 E6:0.3", 0.8f, 0.15f, 0.25f, 0.75f);
+            Part chord = Melody(Instrument::Marimba, "C5+E5+G5:0.4", 0.5f, -0.15f, 0.1f, 0.6f);
+            Song song = Phrase(120, 0.6f, {bells, chord});
+            song.echoBeats = 0.25f;
+            engine::StereoBuffer b = RenderOneShot(song, 0.35f);
+            Master(b, -5);
+            return b;
+        }
+        default: {  // a little fanfare: a leap up, a run and a held major chord
+            Part lead = Melody(Instrument::Bell, "G4:0.25 C5:0.25 E5:0.25 G5:0.5 E5:0.25 C6:1.5",
+                               0.8f, 0.1f, 0.3f, 0.8f);
+            Part chord =
+                Melody(Instrument::EPiano, "r:1.5 C4+G4+C5+E5:1.5", 0.6f, -0.1f, 0.2f, 0.7f);
+            Part bass =
+                Melody(Instrument::Marimba, "C3:0.5 G3:0.5 C4:0.5 C3:1.5", 0.5f, 0, 0, 0.6f);
+            Song song = Phrase(132, 3, {lead, chord, bass});
+            song.echoBeats = 0.5f;
+            engine::StereoBuffer b = RenderOneShot(song, 0.8f);
+            Master(b, -3);
             return b;
         }
     }
@@ -366,7 +389,8 @@ const GameSounds& GameSounds::Instance() {
 
 GameSounds::GameSounds() {
     static constexpr const char* kNames[] = {"BUTTON_UI", "SKEWER_UP", "SKEWER_DOWN", "CHEST_OPEN",
-                                             "LOSE",      "HOME_1",    "HOME_2",      "GAME_PLAY"};
+                                             "LOSE",      "MERGE",     "WIN",         "HOME_1",
+                                             "HOME_2",    "GAME_PLAY"};
     Preload();
     auto& renders = Renders();
     for (size_t i = 0; i < renders.size(); ++i) {

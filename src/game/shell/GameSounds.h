@@ -20,7 +20,7 @@ class GameSounds {
     // The compositions, rendered and mastered, by index.
     static engine::StereoBuffer RenderSound(int index);
     static engine::StereoBuffer RenderMusic(int index);
-    static constexpr int kSoundCount = 5;
+    static constexpr int kSoundCount = 7;
     static constexpr int kMusicCount = 3;
 
   private:

@@ -141,7 +141,7 @@ TEST_F(MergeTest, FullTrayOfMixedKindsSendsTheSkewerBack) {
     Seconds(1);
     ItemController* item = SlotItem(0, 0);
     EXPECT_FALSE(Tray(1).DropSkewer(item, SlotPosition(1, 1)));
-    DragTo(item, SlotPosition(1, 1), 0.3f);
+    DragTo(item, SlotPosition(1, 1), TrayController::SHAKE_TIME + 0.3f);
     EXPECT_EQ(SlotItem(0, 0), item);
     const Vec3 local = item->GetTransform().LocalPosition();
     EXPECT_NEAR(local.x, 0, 1e-4f);

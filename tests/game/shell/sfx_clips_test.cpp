@@ -50,7 +50,7 @@ bool SoxStats(const std::string& wav, float& peakDb, float& dc) {
 
 TEST(GameSoundsTest, ClipsHaveTheirLengthsAndStayBelowFullScale) {
     const GameSounds& sounds = GameSounds::Instance();
-    ASSERT_EQ(sounds.Sounds().size(), 5u);
+    ASSERT_EQ(sounds.Sounds().size(), 7u);
     ASSERT_EQ(sounds.Music().size(), 3u);
     const std::pair<const char*, std::pair<float, float>> lengths[] = {
         {"BUTTON_UI", {0.05f, 0.2f}},
@@ -58,6 +58,8 @@ TEST(GameSoundsTest, ClipsHaveTheirLengthsAndStayBelowFullScale) {
         {"SKEWER_DOWN", {0.1f, 0.4f}},
         {"CHEST_OPEN", {1, 3}},
         {"LOSE", {1, 3}},
+        {"MERGE", {0.3f, 1}},
+        {"WIN", {1, 3}},
         {"HOME_1", {30, 60}},
         {"HOME_2", {30, 60}},
         {"GAME_PLAY", {30, 60}},
