@@ -29,5 +29,5 @@ if(XVFB_RUN AND XDOTOOL)
   add_test(NAME cli_window_flick
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                    sh ${CMAKE_CURRENT_LIST_DIR}/window_flick.sh $<TARGET_FILE:embertrays>)
-  set_tests_properties(cli_window_flick PROPERTIES TIMEOUT 60)
+  set_tests_properties(cli_window_flick PROPERTIES TIMEOUT 240)
 endif()

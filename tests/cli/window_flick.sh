@@ -18,12 +18,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$win" ] || { echo "the window never opened"; cat "$log"; exit 1; }
-for _ in $(seq 100); do
+# A sanitizer build on a busy machine may take a while to make its sounds and start the level.
+for _ in $(seq 1200); do
     grep -q "GD_Start_level_1" "$log" && break
     sleep 0.1
 done
+grep -q "GD_Start_level_1" "$log" || { echo "level 1 never started"; cat "$log"; exit 1; }
 # Let the trays pop in before the first touch.
-sleep 1.5
+sleep 3
 eval "$(xdotool getwindowgeometry --shell "$win")"
 
 # Press at (x0, y0), three moves a frame apart to (x1, y1), let go there: 50 ms in all.
@@ -40,7 +42,7 @@ flick() {
 # each completes three of a kind.
 flick 270 600 462 330
 flick 212 600 77 330
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     grep -q "win_level_1" "$log" && break
     sleep 0.1
 done
