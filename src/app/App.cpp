@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Autoplay.h"
+#include "app/DebugTools.h"
 #include "app/FixedStep.h"
 #include "app/Screenshot.h"
 #include "app/SpritesScene.h"
@@ -31,16 +32,24 @@
 namespace app {
 namespace {
 
-void RegisterScenes(engine::Engine& engine) {
+// What the command line adds to a scene: the bot, the debug keys, a popup to show.
+void AddTools(engine::Scene& scene, const Options& options) {
+    if (options.debug) scene.CreateObject("DebugKeys")->AddComponent<DebugKeys>();
+    if (!options.show.empty())
+        scene.CreateObject("ShowPopup")->AddComponent<ShowPopupOnStart>(options.show);
+}
+
+void RegisterScenes(engine::Engine& engine, const Options& options) {
     engine.RegisterScene(100, "empty", [](engine::Scene&) {});
     engine.RegisterScene(101, "sprites", BuildSpritesScene);
     engine.RegisterScene(102, "widgets", scenes::BuildWidgetsScene);
     engine.RegisterScene(103, "media", scenes::BuildMediaScene);
     engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::GAMEPLAY), "gameplay",
-                         [](engine::Scene& scene) {
+                         [&options](engine::Scene& scene) {
                              scenes::BuildGameplayScene(scene);
                              if (AutoplayEnabled())
                                  scene.CreateObject("Autoplay")->AddComponent<AutoplayController>();
+                             AddTools(scene, options);
                          });
 }
 
@@ -93,7 +102,7 @@ int RunHeadless(engine::Engine& engine, int sceneIndex, const Options& options) 
 int RunScenes(const Options& options) {
     engine::Engine engine;
     AddSystems(engine, options);
-    RegisterScenes(engine);
+    RegisterScenes(engine, options);
     const std::string sceneName = options.scene.empty() ? "gameplay" : options.scene;
     const int index = engine.SceneIndexByName(sceneName);
     if (index < 0) {

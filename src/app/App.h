@@ -18,6 +18,8 @@ struct Options {
     float after = 1;
     std::string scene;
     bool autoplay = false;
+    bool debug = false;
+    std::string show;  // a popup's resource path, opened over the scene
     std::string levels;
     int level = 0;
     std::string servicesFile;      // empty: services.json in the data folder

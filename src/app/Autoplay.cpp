@@ -13,6 +13,9 @@
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
 #include "game/progression/UserData.h"
+#include "game/shell/popup/Popup.h"
+#include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/GameButton.h"
 #include "levels/rules/StageSolver.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -21,6 +24,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameplayScene.h"
 #include "services/HV_Data.h"
 #include "services/RemoteConfigService.h"
@@ -53,6 +59,30 @@ constexpr Vec3 LIFT{0, 0.5f, 0};
 constexpr Vec3 LID_TAP{0, 0.3f, 0};
 constexpr float CLEARANCE = 0.6f;
 constexpr const char* STAGE_LIST_SWITCH = "stage_ta";
+// Frames a popup's entrance is given before the bot reads its buttons.
+constexpr int POPUP_SETTLE_FRAMES = 30;
+
+// The button the bot presses on each popup, by the popup's object name.
+struct PopupAnswer {
+    std::string_view popup;
+    std::string_view button;
+};
+constexpr std::array<PopupAnswer, 3> POPUP_ANSWERS{
+    {{"Win(Clone)", "Next"}, {"AddTime(Clone)", "AddTimeAds"}, {"Lose(Clone)", "Restart"}}};
+
+GameButton* FindButton(GameObject& popup, std::string_view name) {
+    for (GameButton* button : popup.GetComponentsInChildren<GameButton>())
+        if (button->GetGameObject().Name() == name) return button;
+    return nullptr;
+}
+
+// The screen point at the centre of a UI element.
+std::optional<Vec2> ScreenCentre(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    if (!canvas) return std::nullopt;
+    return canvas->RootCanvas().CanvasToScreen(rect->CanvasRect().Center());
+}
 
 StageManager* Stage() {
     return StageManager::Instance();
@@ -191,10 +221,57 @@ void AutoplayController::Plan() {
 }
 
 void AutoplayController::OnWinLose(bool won) {
-    if (_phase == Phase::Outcome) return;
-    Finish(won);
-    // The game itself replays a lost stage; that spawn is skipped.
-    if (!won) _skipReplay = true;
+    if (_phase == Phase::Outcome || _phase == Phase::Popup) return;
+    if (won) {
+        Finish(true);
+        if (_level >= g_options.last) return;
+    }
+    _phase = Phase::Popup;
+    _popupFrames = 0;
+    _waitFrames = 0;
+    _pressing = false;
+    _answered = false;
+}
+
+void AutoplayController::AnswerPopup() {
+    if (_pressing) {
+        Input::InjectPointerUp(_pressAt);
+        _pressing = false;
+        _answered = true;
+        _popupFrames = 0;
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr;
+    if (!popup) {
+        // A pressed popup has gone: back to the board, or on to the next stage.
+        if (_answered && Stage() && Stage()->State() == Configs::GameState::PLAYING)
+            _phase = Phase::Settle;
+        return;
+    }
+    const auto* group = popup->GetComponent<CanvasGroup>();
+    const auto* base = popup->GetComponent<Popup>();
+    if ((base && base->IsHiding()) || (group && group->Alpha() < 1) ||
+        ++_popupFrames < POPUP_SETTLE_FRAMES)
+        return;
+    for (const PopupAnswer& answer : POPUP_ANSWERS) {
+        if (popup->Name() != answer.popup) continue;
+        GameButton* button = FindButton(*popup, answer.button);
+        const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;
+        if (!at || !button->IsInteractable()) return;
+        fmt::print("level {}: pressed {} on {}\n", _level, answer.button, answer.popup);
+        std::fflush(stdout);
+        if (answer.button == "Restart") {
+            Finish(false);
+            _skipReplay = true;
+            _phase = Phase::Popup;
+        }
+        Input::InjectPointerDown(*at);
+        _pressAt = *at;
+        _pressing = true;
+        return;
+    }
+    LogError("level {}: the bot has no answer for {}", _level, popup->Name());
 }
 
 void AutoplayController::Finish(bool won) {
@@ -224,11 +301,16 @@ void AutoplayController::NextLevel() {
 // ---- Moves
 
 void AutoplayController::Update() {
-    const bool waiting = _phase == Phase::WaitStage || _phase == Phase::Outcome;
+    const bool waiting =
+        _phase == Phase::WaitStage || _phase == Phase::Outcome || _phase == Phase::Popup;
     if (waiting && ++_waitFrames > STAGE_WAIT_FRAMES) {
         LogError("no level to play came up");
         ++g_lost;
         Engine::Current().Quit();
+        return;
+    }
+    if (_phase == Phase::Popup) {
+        AnswerPopup();
         return;
     }
     if (waiting) return;

@@ -45,7 +45,7 @@ class AutoplayController : public engine::Component {
     void OnDestroy() override;
 
   private:
-    enum class Phase { WaitStage, Settle, Gesture, Outcome };
+    enum class Phase { WaitStage, Settle, Gesture, Outcome, Popup };
     struct Step {
         enum class Kind { Down, Move, Up } kind;
         engine::Vec3 world;
@@ -53,6 +53,9 @@ class AutoplayController : public engine::Component {
 
     void OnSpawnStage();
     void OnWinLose(bool won);
+    // Presses the open popup's way on: Next on a win, extra time on a time-out, Restart on a
+    // loss; through the pointer, once the popup has come in.
+    void AnswerPopup();
     void Plan();
     void Finish(bool won);
     void NextLevel();
@@ -79,6 +82,10 @@ class AutoplayController : public engine::Component {
     int _quietFrames = 0;
     int _levelFrames = 0;
     int _waitFrames = 0;
+    int _popupFrames = 0;
+    bool _pressing = false;
+    bool _answered = false;
+    engine::Vec2 _pressAt{};
     bool _skipReplay = false;
     int _level = 0;
 };

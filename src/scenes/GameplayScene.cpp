@@ -7,6 +7,7 @@
 #include "game/board/DragItemController.h"
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
+#include "game/progression/ChestDataSO.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/Toast.h"
 #include "game/shell/popup/UIManager.h"
@@ -53,6 +54,11 @@ const ItemDataSO* GameplayItems() {
     return items ? &*items : nullptr;
 }
 
+const ChestDataSO* GameplayChest() {
+    static const std::optional<ChestDataSO> chest = ChestDataSO::Load("data/ChestDataSO.json");
+    return chest ? &*chest : nullptr;
+}
+
 StageCatalog* GameplayLevels() {
     static std::optional<StageCatalog> catalog = []() -> std::optional<StageCatalog> {
         auto loaded = StageCatalog::Load(AssetPath("data/StageContainerSO.json"));
@@ -91,6 +97,7 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     parts.trayDouble = TrayTemplate(TrayType::Double, items);
     parts.dishMerge = MergeDishTemplate();
     parts.mergePoint = MERGE_POINT;
+    parts.chestDataSO = GameplayChest();
     scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(std::move(parts));
     BuildPopupLayer(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/object/Scene.h"
 
+class ChestDataSO;
 class ItemDataSO;
 class StageCatalog;
 
@@ -13,8 +14,10 @@ void BuildGameplayScene(engine::Scene& scene);
 // The same scene playing other levels (benchmarks and tools).
 void BuildGameplaySceneFor(engine::Scene& scene, StageCatalog* levels);
 
-// The shared read-only assets: the picture table and the level lists, loaded on first use.
+// The shared read-only assets: the picture table, the chest table and the level lists, loaded
+// on first use.
 const ItemDataSO* GameplayItems();
+const ChestDataSO* GameplayChest();
 StageCatalog* GameplayLevels();
 
 // Half the view height of the gameplay camera; fits a 3 × 4 grid of trays on a 9:16 screen

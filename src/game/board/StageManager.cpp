@@ -46,6 +46,7 @@ void StageManager::SetParts(Parts parts) {
     _dishMerge = std::move(parts.dishMerge);
     _mergePoint = parts.mergePoint;
     _sceneMode = parts.sceneMode;
+    _chestDataSO = parts.chestDataSO;
 }
 
 void StageManager::Start() {

@@ -11,7 +11,9 @@
 #include "platform/Engine.h"
 #include "platform/routine/Routine.h"
 
+class ChestDataSO;
 class StageCatalog;
+struct RewardData;
 
 // Runs one stage (one play of a level) in the gameplay scene: picks the level, spawns its
 // trays, counts the skewers left, runs the countdown and declares the win or the loss.
@@ -29,6 +31,7 @@ class StageManager : public Singleton<StageManager> {
         engine::Template dishMerge;
         engine::Vec3 mergePoint{};
         Configs::SceneMode sceneMode = Configs::SceneMode::GAME;
+        const ChestDataSO* chestDataSO = nullptr;
     };
     void SetParts(Parts parts);
 
@@ -57,12 +60,16 @@ class StageManager : public Singleton<StageManager> {
     void OnMerge(int kind);
     void Win();
     void Lose(bool isLoseByShipper);
+    // The chest of the win: the wins it needs, and what this win opened (empty: none).
+    int GetTargetWinStreak() const;
+    std::vector<RewardData> GetChestLevelReward() const;
 
     // Properties.
     Configs::GameState State() const { return _state; }
     void SetState(Configs::GameState state);
     Configs::SceneMode SceneMode() const { return _sceneMode; }
     const StageDataSO* StageData() const { return _stageDataSo; }
+    StageCatalog* StageContainer() const { return _stageContainerSo; }
     const std::vector<engine::Ref<TrayController>>& Trays() const { return _trays; }
     const RemainingMap& RemainingSkewers() const { return _remainingSkewers; }
     int RemainingOf(int kind) const;
@@ -96,7 +103,7 @@ class StageManager : public Singleton<StageManager> {
     void SpawnTray(const TrayData& data, int k);
     void LogStart();
     void LogSpeed();
-    void LoadAfterOutcome(bool won);
+    void ShowWinPopupLater(int target, int streak, float progress, std::vector<RewardData> rewards);
 
     StageCatalog* _stageContainerSo = nullptr;  // StageContainerSO, read as StageCatalog
     engine::Template _trayTriple;
@@ -105,6 +112,7 @@ class StageManager : public Singleton<StageManager> {
     engine::Template _dishMerge;
     engine::Vec3 _mergePoint{};
     Configs::SceneMode _sceneMode = Configs::SceneMode::GAME;
+    const ChestDataSO* _chestDataSO = nullptr;
 
     const StageDataSO* _stageDataSo = nullptr;
     std::vector<engine::Ref<TrayController>> _trays;

@@ -7,14 +7,18 @@
 #include "core/EventManager.h"
 #include "game/board/StageManager.h"
 #include "game/progression/ChestData.h"
+#include "game/progression/ChestDataSO.h"
 #include "game/progression/CommonData.h"
+#include "game/progression/RewardData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/popup/UIManager.h"
+#include "game/stage/WinPopup.h"
 #include "services/SDKManager.h"
 
 namespace {
 
-constexpr float OUTCOME_DELAY = 1;
+constexpr float WIN_POPUP_DELAY = 1;
 // The win's fanfare follows the last merge's chime.
 constexpr float WIN_SOUND_DELAY = 0.3f;
 constexpr int SPEED_EVENT_LAST_LEVEL = 20;
@@ -57,7 +61,17 @@ void StageManager::Win() {
     CommonData::SetIsLoseLastTime(false);
     CommonData::SetJustWin(true);
     ChestData::SetWinLevelRewardStreak(ChestData::WinLevelRewardStreak() + 1);
-    LoadAfterOutcome(true);
+    const int streak = ChestData::WinLevelRewardStreak();
+    const int target = GetTargetWinStreak();
+    const float progress =
+        target > 0 ? static_cast<float>(streak) / static_cast<float>(target) : 0.f;
+    std::vector<RewardData> rewards = GetChestLevelReward();
+    if (!rewards.empty()) {
+        // Granting the contents comes with the rewards; the streak starts again either way.
+        ChestData::SetWinLevelRewardStreak(0);
+        EventManager::EmitEvent(EventManager::EVENT_TYPE::OPEN_CHEST);
+    }
+    ShowWinPopupLater(target, streak, progress, std::move(rewards));
     if (auto* sfx = SFXManager::Instance())
         sfx->PlayDelayedSound(Configs::SOUND_INDEX::WIN, WIN_SOUND_DELAY);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::WIN_LOSE, true);
@@ -82,11 +96,16 @@ void StageManager::LogSpeed() {
 
 // A drop made in time that completes the board wins, even when the time runs out while the
 // last merge is still waiting.
-void StageManager::Lose(bool /*isLoseByShipper*/) {
+void StageManager::Lose(bool isLoseByShipper) {
     if (_state == Configs::GameState::OVER || IsBoardComplete()) return;
     SetState(Configs::GameState::OVER);
     if (_timerActive) StopCountDown();
-    LoadAfterOutcome(false);
+    if (auto* ui = UIManager::Instance()) {
+        if (_sceneMode == Configs::SceneMode::EDIT || isLoseByShipper)
+            ui->ShowLosePopup();
+        else
+            ui->ShowAddTimePopup();
+    }
     EventManager::EmitEvent(EventManager::EVENT_TYPE::WIN_LOSE, false);
 
     const int level = UserData::CurrentLevel() + 1;
@@ -95,14 +114,30 @@ void StageManager::Lose(bool /*isLoseByShipper*/) {
     Track(fmt::format("GD_Lose_level_{0}", level));
 }
 
-// Until the end-of-level popups take over: a win goes on to the next level, a loss replays,
-// unless extra time has brought the stage back into play meanwhile.
-void StageManager::LoadAfterOutcome(bool won) {
-    AppMainThread::Instance()->AddDelayAction(OUTCOME_DELAY, this, [this, won] {
-        if (_state != Configs::GameState::OVER) return;
-        if (won)
-            LoadLevel();
-        else
-            SpawnStage();
-    });
+void StageManager::ShowWinPopupLater(int target, int streak, float progress,
+                                     std::vector<RewardData> rewards) {
+    AppMainThread::Instance()->AddDelayAction(
+        WIN_POPUP_DELAY, this, [target, streak, progress, rewards = std::move(rewards)] {
+            auto* ui = UIManager::Instance();
+            engine::GameObject* popup = ui ? ui->ShowWinPopup() : nullptr;
+            if (auto* win = popup ? popup->GetComponent<WinPopup>() : nullptr)
+                win->InitRewardStreak(target, streak, progress, rewards);
+        });
+}
+
+int StageManager::GetTargetWinStreak() const {
+    if (!_chestDataSO) return 0;
+    const int special = _chestDataSO->GetNearestSpecialLevelReward(UserData::CurrentLevel() - 1);
+    if (special < 0) return _chestDataSO->StepLevelReward;
+    return special - _chestDataSO->GetPreSpecialLevelReward(special);
+}
+
+std::vector<RewardData> StageManager::GetChestLevelReward() const {
+    if (!_chestDataSO) return {};
+    const int level = UserData::CurrentLevel();
+    for (const FixedLevelReward& entry : _chestDataSO->SpecialLevelRewards)
+        if (entry.level == level) return entry.rewards;
+    if (ChestData::WinLevelRewardStreak() == _chestDataSO->StepLevelReward)
+        return _chestDataSO->Rewards;
+    return {};
 }

@@ -2,6 +2,10 @@
 
 #include "game/shell/popup/Rating.h"
 #include "game/shell/popup/Toast.h"
+#include "game/stage/AddTimePopup.h"
+#include "game/stage/ChangeLevelPopup.h"
+#include "game/stage/LosePopup.h"
+#include "game/stage/WinPopup.h"
 #include "platform/resources/Resources.h"
 
 using engine::Resources;
@@ -9,4 +13,8 @@ using engine::Resources;
 void RegisterResources() {
     Resources::RegisterTemplate("UI/Toast", ToastTemplate());
     Resources::RegisterTemplate(Rating::RESOURCE_PATH, RatingTemplate());
+    Resources::RegisterTemplate("Popup/Win", WinPopupTemplate());
+    Resources::RegisterTemplate("Popup/Lose", LosePopupTemplate());
+    Resources::RegisterTemplate("Popup/AddTime", AddTimePopupTemplate());
+    Resources::RegisterTemplate("Popup/ChangeLevel", ChangeLevelPopupTemplate());
 }

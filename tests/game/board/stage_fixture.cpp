@@ -9,6 +9,7 @@ StageTest::StageTest() {
     HalvaneSDK::SDKManager::ResetQuit();
     HalvaneSDK::MediationManager::ResetQuit();
     SetStore(nullptr);
+    RegisterResources();
     auto analytics = std::make_unique<HalvaneSDK::MemoryEventSink>();
     auto attribution = std::make_unique<HalvaneSDK::MemoryEventSink>();
     _analytics = analytics.get();
@@ -33,7 +34,14 @@ StageTest::StageTest() {
         parts.dishMerge = scenes::MergeDishTemplate();
         parts.mergePoint = _mergePoint;
         parts.sceneMode = _sceneMode;
+        parts.chestDataSO = _chest;
         scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(parts);
+        GameObject* overlay = scene.CreateObject("OverlayUI");
+        overlay->AddComponent<Canvas>()->SetSortingOrder(100);
+        overlay->AddComponent<CanvasScaler>();
+        scene.CreateObject("UIManager")
+            ->AddComponent<UIManager>()
+            ->SetParts(ToastTemplate(), overlay, nullptr);
     });
     _engine.LoadScene(0);
     HalvaneSDK::CloudServicesManager::Instance();
@@ -100,6 +108,31 @@ void StageTest::DragTo(ItemController* item, Vec3 world, float settle) {
 void StageTest::DragTo(int fromTray, int slot, int toTray, float settle) {
     const Vec3 target = Tray(toTray).GetTransform().Position() + Vec3{0, kSlotY, 0};
     DragTo(SlotItem(fromTray, slot), target, settle);
+}
+
+GameObject* StageTest::Popup() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->GetCurrentPopup() : nullptr;
+}
+
+std::string StageTest::PopupName() {
+    GameObject* popup = Popup();
+    return popup ? popup->Name() : "";
+}
+
+void StageTest::PressButton(const std::string& name) {
+    GameObject* popup = Popup();
+    ASSERT_NE(popup, nullptr) << "no popup to press " << name << " on";
+    GameButton* found = nullptr;
+    for (GameButton* button : popup->GetComponentsInChildren<GameButton>())
+        if (button->GetGameObject().Name() == name) found = button;
+    ASSERT_NE(found, nullptr) << popup->Name() << " has no button " << name;
+    auto* rect = found->GetGameObject().GetComponent<RectTransform>();
+    const Vec2 at = rect->GetCanvas()->RootCanvas().CanvasToScreen(rect->CanvasRect().Center());
+    Input::InjectPointerDown(at);
+    Frames(1);
+    Input::InjectPointerUp(at);
+    Frames(1);
 }
 
 EventLog::EventLog() {

@@ -16,6 +16,11 @@
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
+#include "game/progression/ChestDataSO.h"
+#include "game/shell/ResourceTable.h"
+#include "game/shell/popup/Toast.h"
+#include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/GameButton.h"
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageDataSO.h"
 #include "platform/Engine.h"
@@ -27,6 +32,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "services/CloudServicesManager.h"
 #include "services/EventSink.h"
 #include "services/MediationManager.h"
@@ -64,7 +72,7 @@ inline engine::Vec3 Cell(int column, int row = 0) {
 }
 
 // A gameplay scene of one engine with the store, analytics and adverts of a fresh install:
-// camera, drag input and stage manager over the game's own board templates. Frames are
+// camera, drag input, stage manager over the game's own board templates, and the popups. Frames are
 // 1/60 s; the pointer is driven in world units through the camera.
 class StageTest : public testing::Test {
   public:
@@ -101,6 +109,12 @@ class StageTest : public testing::Test {
     void DragTo(ItemController* item, engine::Vec3 world, float settle = 0.6f);
     void DragTo(int fromTray, int slot, int toTray, float settle = 0.6f);
 
+    // The popup on top, its object name ("" when none), and a tap on one of its buttons by
+    // object name, through the pointer.
+    engine::GameObject* Popup();
+    std::string PopupName();
+    void PressButton(const std::string& name);
+
     std::vector<std::string> AnalyticsNames() const { return _analytics->Names(); }
     std::vector<std::string> AttributionNames() const { return _attribution->Names(); }
 
@@ -108,6 +122,7 @@ class StageTest : public testing::Test {
     StageCatalog _catalog;
     engine::Vec3 _mergePoint{0, 4.55f, 0};
     Configs::SceneMode _sceneMode = Configs::SceneMode::GAME;
+    const ChestDataSO* _chest = nullptr;
     // Pictures for kinds 0 and 1 only.
     ItemDataSO _items{{{0, "sprites/skewers/kind_00.svg"}, {1, "sprites/skewers/kind_01.svg"}}};
     HalvaneSDK::MemoryEventSink* _analytics = nullptr;

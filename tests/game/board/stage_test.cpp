@@ -187,8 +187,13 @@ TEST_F(StageManagerTest, TimeOutLosesOnceAndTheFirstLossOfALevelIsLogged) {
     Seconds(0.5f);
     EXPECT_EQ(losses, 1);
 
-    // Until the end-of-level popups take over, the stage is replayed a second later.
-    Seconds(0.6f);
+    // The extra time is offered; refusing it leads to the lose popup, whose Restart replays.
+    EXPECT_EQ(PopupName(), "AddTime(Clone)");
+    PressButton("Close");
+    Seconds(0.5f);
+    EXPECT_EQ(PopupName(), "Lose(Clone)");
+    PressButton("Restart");
+    Seconds(0.5f);
     EXPECT_EQ(Stage().State(), Configs::GameState::PLAYING);
     EXPECT_EQ(Stage().GetCurrentTime(), 2);
     Press(SlotItem(0, 0)->GetTransform().Position());
@@ -230,7 +235,8 @@ TEST_F(StageManagerTest, DropInTimeThatCompletesTheBoardWinsWhenTimeRunsOutDurin
     EXPECT_EQ(outcomes.losses, 0);
     EXPECT_EQ(UserData::CurrentLevel(), 1);
     Seconds(1.5f);
-    EXPECT_EQ(outcomes.spawns, 1);
+    EXPECT_EQ(PopupName(), "Win(Clone)");
+    EXPECT_EQ(outcomes.spawns, 0);
     EXPECT_EQ(Count(AnalyticsNames(), "GD_Lose_level_1"), 0);
 }
 
@@ -246,9 +252,10 @@ TEST_F(StageManagerTest, LevelEndsOnceAndExtraTimeKeepsItWinnable) {
     EXPECT_EQ(outcomes.wins + outcomes.losses, 1);
 
     // Extra time resumes the same stage: no replay comes, and the board can still be won.
-    Stage().AddTimer(60);
-    Stage().SetState(Configs::GameState::PLAYING);
+    Seconds(0.5f);
+    PressButton("AddTimeAds");
     Seconds(1.5f);
+    EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(outcomes.spawns, 0);
     EXPECT_GT(Stage().GetCurrentTime(), 55);
     WinOneMove();
@@ -274,8 +281,16 @@ TEST_F(StageManagerTest, WinRaisesTheLevelAndRecordsTheProgress) {
     EXPECT_EQ(Count(AnalyticsNames(), "win_level_5"), 1);
     EXPECT_EQ(Count(AnalyticsNames(), "GD_Finish_level_5"), 1);
 
-    // A second later the next level starts.
+    // A second later the win popup opens; its Next starts the next level two seconds on.
+    EXPECT_EQ(Popup(), nullptr);
     Seconds(1);
+    EXPECT_EQ(PopupName(), "Win(Clone)");
+    Seconds(0.5f);
+    PressButton("Next");
+    Seconds(1.9f);
+    EXPECT_EQ(Stage().State(), Configs::GameState::OVER);
+    Seconds(0.2f);
+    EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(Stage().State(), Configs::GameState::PLAYING);
     EXPECT_EQ(Stage().TotalItem(), 3);
     Frames(2);

@@ -22,6 +22,7 @@ class PopupManagerTest : public PopupTest {
     PopupManagerTest() {
         Resources::RegisterTemplate("Test/A", PlainPopup("A"));
         Resources::RegisterTemplate("Test/B", PlainPopup("B"));
+        Resources::RegisterTemplate("Test/Setting", PlainPopup("Setting"));
     }
     size_t Overlays() const { return canvasObject->GetTransform().Children().size(); }
     static float PanelY(GameObject* popup) {
@@ -52,6 +53,18 @@ TEST_F(PopupManagerTest, StackHidesTheTopAndKeepsTheOneBelow) {
     EXPECT_FALSE(ui->IsShowingPopup());
     ui->HidePopup();  // nothing open: nothing happens
     EXPECT_EQ(ui->GetCurrentPopup(), nullptr);
+}
+
+// The banner is wanted only while a banner popup ("Setting(Clone)") is the one on top.
+TEST_F(PopupManagerTest, BannerFollowsTheTopPopupByItsCloneName) {
+    ui->ShowPopup("Test/Setting");
+    EXPECT_TRUE(ui->BannerWanted());
+    ui->ShowPopup("Test/A");
+    EXPECT_FALSE(ui->BannerWanted());
+    ui->HidePopup();
+    EXPECT_TRUE(ui->BannerWanted());
+    ui->HidePopup();
+    EXPECT_FALSE(ui->BannerWanted());
 }
 
 TEST_F(PopupManagerTest, ShowingAgainReusesTheObjectAndReplaysTheEntrance) {

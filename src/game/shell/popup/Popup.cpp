@@ -1,5 +1,6 @@
 #include "game/shell/popup/Popup.h"
 
+#include "game/shell/widgets/GameButton.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
@@ -60,6 +61,11 @@ void Popup::Hide() {
         GetGameObject().SetActive(false);
     });
     _effect = sequence.SetUpdate(true).SetLink(this);
+}
+
+void Popup::SetButtonsInteractable(bool interactable) {
+    for (GameButton* button : GetGameObject().GetComponentsInChildren<GameButton>())
+        button->SetInteractable(interactable);
 }
 
 void Popup::CancelHide() {

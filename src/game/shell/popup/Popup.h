@@ -35,6 +35,9 @@ class Popup : public engine::Component, public WiredParts {
     void OnDestroy() override;
 
   protected:
+    // Every game button of the popup; they are interactive again at the next showing.
+    void SetButtonsInteractable(bool interactable);
+
     engine::Ref<engine::RectTransform> _mainUI;
     float _offsetY = DEFAULT_OFFSET_Y;
     engine::Ref<engine::CanvasGroup> _canvasGroup;

@@ -64,9 +64,9 @@ GameObject* UIManager::GetCurrentPopup() {
 
 void UIManager::CheckAndShowBanner() {
     GameObject* current = GetCurrentPopup();
-    const bool wanted =
+    _bannerWanted =
         current && std::ranges::find(_popupForBanner, current->Name()) != _popupForBanner.end();
-    if (auto* ads = HalvaneSDK::MediationManager::Instance()) ads->ShowBanner(wanted);
+    if (auto* ads = HalvaneSDK::MediationManager::Instance()) ads->ShowBanner(_bannerWanted);
 }
 
 void UIManager::ShowToast(const std::string& message) {

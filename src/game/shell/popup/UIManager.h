@@ -31,6 +31,8 @@ class UIManager : public Singleton<UIManager> {
     // The top live popup; destroyed ones are dropped from the top first.
     engine::GameObject* GetCurrentPopup();
     void CheckAndShowBanner();
+    // What the last banner check asked the advert service for.
+    bool BannerWanted() const { return _bannerWanted; }
     void ShowToast(const std::string& message);
     engine::Camera* UICamera() const { return _uiCamera.Get(); }
 
@@ -51,6 +53,7 @@ class UIManager : public Singleton<UIManager> {
     engine::Ref<engine::Camera> _uiCamera;
     std::map<std::string, engine::Ref<engine::GameObject>> _popups;
     bool _allowToast = true;
+    bool _bannerWanted = false;
     std::vector<engine::Ref<engine::GameObject>> _queuePopups;
     static constexpr std::array<std::string_view, 2> _popupForBanner{"Setting(Clone)",
                                                                      "Avatar(Clone)"};

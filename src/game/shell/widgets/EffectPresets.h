@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/particles/ParticleSimulation.h"
+
+// Particle set-ups shared by templates and scenes. World effects are in world units, the coin
+// burst in canvas units.
+void SetupSmokePuff(engine::ParticleSettings& s);
+void SetupMergeSparkle(engine::ParticleSettings& s);
+void SetupCoinBurst(engine::ParticleSettings& s);

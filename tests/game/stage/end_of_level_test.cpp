@@ -1,0 +1,202 @@
+#include <fmt/format.h>
+
+#include "../board/stage_fixture.h"
+#include "game/progression/ChestData.h"
+#include "game/progression/CommonData.h"
+#include "game/progression/CurrencyData.h"
+#include "game/progression/UserData.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr int A = 0, E = -1;
+
+StageDataSO OneMoveStage(float seconds = 0) {
+    StageDataSO stage = MakeStage({MakeTray(TrayType::Triple, {{A, A, E}}, Cell(0)),
+                                   MakeTray(TrayType::Single, {{A}}, Cell(1))},
+                                  {A});
+    if (seconds > 0) stage.Config.LimitData = {LimitType::Time, seconds};
+    return stage;
+}
+
+// Counts raises of one plain event channel while alive.
+struct Raises {
+    explicit Raises(Signal<>& signal) : _signal(signal) {
+        _signal.Add({this, "count", [this] { ++count; }});
+    }
+    ~Raises() { _signal.Remove({this, "count"}); }
+    Signal<>& _signal;
+    int count = 0;
+};
+
+class EndOfLevelTest : public StageTest {
+  protected:
+    void WinOneMove() { DragTo(1, 0, 0); }
+    // Picks a skewer up and puts it back, which starts the countdown, then lets it run out.
+    void TimeOut(float seconds) {
+        Press(SlotItem(0, 0)->GetTransform().Position());
+        Release(SlotItem(0, 0)->GetTransform().Position());
+        Seconds(seconds + 0.2f);
+    }
+    // The win popup, a second after the win, once its entrance has played.
+    void WinAndWaitForThePopup() {
+        WinOneMove();
+        Seconds(1.5f);
+        ASSERT_EQ(PopupName(), "Win(Clone)");
+    }
+    std::string Label(const std::string& name) {
+        for (auto* text : Popup()->GetComponentsInChildren<engine::Text>())
+            if (text->GetGameObject().Name() == name) return text->GetText();
+        return "<no " + name + ">";
+    }
+};
+
+TEST_F(EndOfLevelTest, WinCountsTheCoinsUpAndNextStartsTheNextLevelTwoSecondsLater) {
+    CurrencyData::SetCoin(100);
+    Play(std::vector<StageDataSO>(3, OneMoveStage()));
+    WinAndWaitForThePopup();
+    EXPECT_EQ(Label("CoinCount"), "100");
+    PressButton("Next");
+    EXPECT_EQ(CurrencyData::Coin(), 120);
+    // The counter waits a second, then counts up over half a second.
+    Seconds(0.9f);
+    EXPECT_EQ(Label("CoinCount"), "100");
+    Seconds(0.35f);
+    const int midway = std::stoi(Label("CoinCount"));
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 120);
+    Seconds(0.35f);
+    EXPECT_EQ(Label("CoinCount"), "120");
+    EXPECT_EQ(Stage().State(), Configs::GameState::OVER);
+    Seconds(0.5f);
+    EXPECT_EQ(Stage().State(), Configs::GameState::PLAYING);
+    EXPECT_EQ(UserData::CurrentLevel(), 1);
+    Seconds(0.5f);
+    EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+}
+
+TEST_F(EndOfLevelTest, TripleReplacesTheTwentyCoinsAndLeavesNoButtonToPressAgain) {
+    Play(std::vector<StageDataSO>(3, OneMoveStage()));
+    WinAndWaitForThePopup();
+    PressButton("Triple");
+    EXPECT_EQ(CurrencyData::Coin(), 60);
+    PressButton("Next");
+    PressButton("Triple");
+    EXPECT_EQ(CurrencyData::Coin(), 60);
+}
+
+TEST_F(EndOfLevelTest, ExtraTimeRestartsTheCountdownAndOnlyTheAdvertRevives) {
+    struct Case {
+        const char* button;
+        int coins;
+        int coinsAfter;
+        int revives;
+        bool resumed;
+    };
+    const Case cases[] = {
+        {"AddTimeAds", 0, 0, 1, true},
+        {"AddTimeGold", 300, 0, 0, true},
+        {"AddTimeGold", 299, 299, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} coins", c.button, c.coins));
+        CurrencyData::SetCoin(c.coins);
+        Play(OneMoveStage(2));
+        Raises revives(EventManager::OnRevive);
+        TimeOut(2);
+        ASSERT_EQ(PopupName(), "AddTime(Clone)");
+        Seconds(0.4f);
+        PressButton(c.button);
+        EXPECT_EQ(CurrencyData::Coin(), c.coinsAfter);
+        EXPECT_EQ(revives.count, c.revives);
+        EXPECT_EQ(Stage().NonInterOnQuit(), c.revives > 0);
+        if (!c.resumed) {
+            EXPECT_EQ(PopupName(), "AddTime(Clone)");
+            EXPECT_EQ(Stage().State(), Configs::GameState::OVER);
+            continue;
+        }
+        EXPECT_EQ(Stage().State(), Configs::GameState::PLAYING);
+        EXPECT_FALSE(CommonData::IsLoseLastTime());
+        EXPECT_EQ(Stage().GetCurrentTime(), 60);
+        Seconds(1.5f);  // the exit plays, then the countdown runs again
+        EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+        EXPECT_LT(Stage().GetCurrentTime(), 60);
+        EXPECT_TRUE(Stage().IsTimerActive());
+    }
+}
+
+TEST_F(EndOfLevelTest, LosePopupSpendsAHeartEachTimeItOpens) {
+    CommonData::SetHeart(2);
+    Play(OneMoveStage(1));
+    TimeOut(1);
+    PressButton("Close");
+    Seconds(0.5f);
+    ASSERT_EQ(PopupName(), "Lose(Clone)");
+    EXPECT_EQ(CommonData::Heart(), 1);
+    EXPECT_FALSE(CommonData::IsLoseLastTime());
+    PressButton("Restart");
+    Seconds(0.5f);
+    EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+    EXPECT_TRUE(CommonData::IsLoseLastTime());
+
+    // A loss to a customer goes straight to the lose popup; with no heart left Restart does
+    // not replay.
+    Stage().Lose(true);
+    Seconds(0.5f);
+    ASSERT_EQ(PopupName(), "Lose(Clone)");
+    EXPECT_EQ(CommonData::Heart(), 0);
+    Raises spawns(EventManager::OnSpawnStage);
+    PressButton("Restart");
+    Seconds(0.5f);
+    EXPECT_EQ(spawns.count, 0);
+    EXPECT_EQ(Stage().State(), Configs::GameState::OVER);
+}
+
+TEST_F(EndOfLevelTest, ChestTargetRunsBetweenSpecialLevelsAndAChestResetsTheStreak) {
+    ChestDataSO chest;
+    chest.SpecialLevelRewards = {{10, {{RewardType::Coin, 100, {}}}}, {25, {}}};
+    chest.StepLevelReward = 5;
+    chest.Rewards = {{RewardType::Coin, 50, {}}};
+    _chest = &chest;
+    Play(std::vector<StageDataSO>(12, OneMoveStage()));
+    struct Case {
+        int shownLevel;
+        int target;
+    };
+    for (const Case c : {Case{3, 10}, Case{10, 10}, Case{12, 15}, Case{26, 5}}) {
+        UserData::SetCurrentLevel(c.shownLevel);
+        EXPECT_EQ(Stage().GetTargetWinStreak(), c.target) << "won level " << c.shownLevel;
+    }
+
+    // Winning the level shown as 10 opens its chest: the bar shows the streak reached.
+    UserData::SetCurrentLevel(9);
+    ChestData::SetWinLevelRewardStreak(3);
+    Stage().LoadLevel();
+    Frames(2);
+    Raises chests(EventManager::OnOpenChest);
+    WinAndWaitForThePopup();
+    EXPECT_EQ(chests.count, 1);
+    EXPECT_EQ(ChestData::WinLevelRewardStreak(), 0);
+    EXPECT_EQ(Label("ChestProgress"), "40%");
+}
+
+TEST_F(EndOfLevelTest, LevelPickerPlaysTheChosenLevel) {
+    std::vector<StageDataSO> stages;
+    for (int i = 0; i < 8; ++i) {
+        stages.push_back(OneMoveStage());
+        stages.back().SetName(fmt::format("level{}", i));
+    }
+    Play(stages);
+    UIManager::Instance()->ShowChangeLevelPopup();
+    Seconds(0.5f);
+    PressButton("Level 7");
+    EXPECT_EQ(UserData::CurrentLevel(), 6);
+    EXPECT_EQ(Stage().StageData()->Name(), "level6");
+    Seconds(0.5f);
+    EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+}
+
+}  // namespace
