@@ -18,6 +18,24 @@ foreach(scene sprites widgets)
   set_tests_properties(cli_screenshot_${scene}_check PROPERTIES FIXTURES_REQUIRED screenshot_${scene})
 endforeach()
 
+# Every popup of the end of a level, opened by its resource path over the gameplay scene.
+foreach(popup Win Lose AddTime ChangeLevel)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/show_${popup}.png)
+  add_test(NAME cli_show_${popup}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
+  add_test(NAME cli_show_${popup}_write
+           COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                   SDL_AUDIODRIVER=dummy
+                   $<TARGET_FILE:embertrays> --show Popup/${popup} --screenshot ${png} --after 1
+                   --data-dir ${CMAKE_CURRENT_BINARY_DIR}/show-data)
+  add_test(NAME cli_show_${popup}_check COMMAND screenshot_check ${png} 540 960)
+  set_tests_properties(cli_show_${popup}_clean PROPERTIES FIXTURES_SETUP show_${popup}_clean)
+  set_tests_properties(cli_show_${popup}_write PROPERTIES
+                       FIXTURES_REQUIRED show_${popup}_clean
+                       FIXTURES_SETUP show_${popup}
+                       FAIL_REGULAR_EXPRESSION "no resource at")
+  set_tests_properties(cli_show_${popup}_check PROPERTIES FIXTURES_REQUIRED show_${popup})
+endforeach()
+
 # The same scene in a real window on a virtual display, clicked through the X server.
 find_program(XVFB_RUN xvfb-run)
 find_program(XDOTOOL xdotool)
