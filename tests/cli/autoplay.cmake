@@ -46,3 +46,9 @@ endforeach()
 set_tests_properties(autoplay_skipped_level_fails PROPERTIES WILL_FAIL TRUE)
 set_tests_properties(autoplay_skipped_level_reports PROPERTIES
                      PASS_REGULAR_EXPRESSION "level 1 won.*level 2 skipped.*level 3 won")
+
+# The bot plays thousands of frames under the sanitizers; beside the solver tests it would run
+# out of time, so these run on their own.
+set_tests_properties(autoplay_first_ten_levels autoplay_first_ten_levels_stage_ta
+                     autoplay_leaves_the_player_data_alone autoplay_skipped_level_fails
+                     autoplay_skipped_level_reports PROPERTIES RUN_SERIAL TRUE)
