@@ -24,6 +24,7 @@
 #include "platform/time/Random.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MediaScene.h"
+#include "scenes/NoticeScene.h"
 #include "scenes/WidgetsScene.h"
 #include "services/EventSink.h"
 #include "services/LocalServices.h"
@@ -31,6 +32,12 @@
 
 namespace app {
 namespace {
+
+// Said on screen, and logged, by a run that cannot reach the player's data.
+constexpr const char* STORE_NOTICE =
+    "Ember Trays is already open, or its save folder cannot be reached. Close the other copy "
+    "and start again.";
+constexpr int STORE_NOTICE_EXIT = 3;
 
 // What the command line adds to a scene: the bot, the debug keys, a popup to show.
 void AddTools(engine::Scene& scene, const Options& options) {
@@ -44,6 +51,8 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
     engine.RegisterScene(101, "sprites", BuildSpritesScene);
     engine.RegisterScene(102, "widgets", scenes::BuildWidgetsScene);
     engine.RegisterScene(103, "media", scenes::BuildMediaScene);
+    engine.RegisterScene(
+        104, "notice", [](engine::Scene& scene) { scenes::BuildNoticeScene(scene, STORE_NOTICE); });
     engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::GAMEPLAY), "gameplay",
                          [&options](engine::Scene& scene) {
                              scenes::BuildGameplayScene(scene);
@@ -53,19 +62,23 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
                          });
 }
 
-// The profile and the service logs live in the data folder; a folder that cannot be made
-// leaves the store in memory for this run, which the store itself reports.
-void OpenPlayerData(const Options& options) {
+// The profile and the service logs live in the data folder. False when the profile cannot be
+// had (another copy holds it, or the folder is out of reach): nothing is set up then.
+bool OpenPlayerData(const Options& options) {
     engine::SetDataFolder(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(engine::DataFolder(), error);
-    engine::SetStore(std::make_unique<engine::SqliteKeyValueStore>(
-        engine::DataFolder() / engine::SqliteKeyValueStore::FILE_NAME));
+    auto store = std::make_unique<engine::SqliteKeyValueStore>(
+        engine::DataFolder() / engine::SqliteKeyValueStore::FILE_NAME);
+    const bool persistent = store->IsPersistent();
+    engine::SetStore(std::move(store));
+    if (!persistent) return false;
     const std::filesystem::path settings = options.servicesFile.empty()
                                                ? engine::DataFolder() / HalvaneSDK::SERVICES_FILE
                                                : std::filesystem::path(options.servicesFile);
     HalvaneSDK::SetSettings(HalvaneSDK::LoadServicesSettings(settings));
     HalvaneSDK::UseServices(engine::DataFolder(), HalvaneSDK::Settings(), options.remoteConfigFile);
+    return true;
 }
 
 // The bot plays on a fresh profile and keeps its events in memory, so the player's profile
@@ -115,6 +128,17 @@ int RunScenes(const Options& options) {
     return options.autoplay ? AutoplayExitCode() : code;
 }
 
+// Playing on memory would lose the whole run at its end, so the run says why and stops.
+int ShowStoreNotice(const Options& options) {
+    engine::LogError("{}", STORE_NOTICE);
+    if (!options.headless) {
+        Options notice = options;
+        notice.scene = "notice";
+        RunScenes(notice);
+    }
+    return STORE_NOTICE_EXIT;
+}
+
 }  // namespace
 
 std::optional<engine::PixelSize> ParseSize(const std::string& text) {
@@ -135,7 +159,7 @@ int Run(const Options& options) {
         if (!EnableAutoplay(options.levels, options.level)) return 2;
         OpenBotData(options);
     } else {
-        OpenPlayerData(options);
+        if (!OpenPlayerData(options)) return ShowStoreNotice(options);
         if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
     }
     const int code = RunScenes(options);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -53,6 +54,10 @@ class Window {
             engine::LogError("cannot start video: {}", SDL_GetError());
             return false;
         }
+        const char* current = SDL_GetCurrentVideoDriver();
+        const std::string_view driver = current ? current : "";
+        if (driver == "offscreen" || driver == "dummy")
+            engine::LogWarning("no display found: running without a window");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             engine::LogWarning("no audio device: {}", SDL_GetError());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

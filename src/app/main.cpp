@@ -1,10 +1,14 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "app/App.h"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails with an error the store and the sinks report,
+    // instead of the signal ending the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     app::Options options;
     CLI::App cli{"Ember Trays: sort the skewers, merge three of a kind."};
     cli.add_option("--data-dir", options.dataDir, "Folder of the player's saved data");

@@ -3,7 +3,17 @@ add_test(NAME app_headless_frames COMMAND $<TARGET_FILE:embertrays> --headless -
          --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-data)
 add_test(NAME app_help COMMAND $<TARGET_FILE:embertrays> --help)
 set_tests_properties(app_help PROPERTIES PASS_REGULAR_EXPRESSION "--frames.*--show")
-add_test(NAME app_unknown_scene COMMAND $<TARGET_FILE:embertrays> --headless --frames 1 --scene nowhere)
+add_test(NAME app_unknown_scene COMMAND $<TARGET_FILE:embertrays> --headless --frames 1 --scene nowhere
+         --data-dir ${CMAKE_CURRENT_BINARY_DIR}/app-unknown-data)
 set_tests_properties(app_unknown_scene PROPERTIES WILL_FAIL TRUE)
 set_tests_properties(app_headless_frames app_unknown_scene PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# Hostile starts: a second copy, an unreachable folder, folders in the place of data files, no
+# display, a file-size limit. Each says what went wrong and ends cleanly.
+foreach(case second_copy unreachable_folder json_directories no_display file_size_limit)
+  add_test(NAME app_hostile_${case}
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/scripts/hostile_start.sh
+                   $<TARGET_FILE:embertrays> ${CMAKE_SOURCE_DIR}/assets
+                   ${CMAKE_CURRENT_BINARY_DIR}/hostile-${case} ${case})
+endforeach()

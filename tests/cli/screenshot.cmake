@@ -9,7 +9,8 @@ foreach(scene sprites widgets)
   add_test(NAME cli_screenshot_${scene}_write
            COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
                    SDL_AUDIODRIVER=dummy
-                   $<TARGET_FILE:embertrays> --scene ${scene} --screenshot ${png} --after 1)
+                   $<TARGET_FILE:embertrays> --scene ${scene} --screenshot ${png} --after 1
+                   --data-dir ${CMAKE_CURRENT_BINARY_DIR}/screenshot-${scene}-data)
   add_test(NAME cli_screenshot_${scene}_check COMMAND screenshot_check ${png} 540 960)
   set_tests_properties(cli_screenshot_${scene}_clean PROPERTIES FIXTURES_SETUP screenshot_${scene}_clean)
   set_tests_properties(cli_screenshot_${scene}_write PROPERTIES

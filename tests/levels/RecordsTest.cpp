@@ -151,6 +151,18 @@ TEST(ItemTable, ShippedTableHasAPictureForEveryKind) {
             << config.icon;
 }
 
+// A folder where a record file belongs reads as a failed load, never as an exception.
+TEST(RecordFiles, AFolderInAFilesPlaceIsAFailedLoad) {
+    const auto dir = TempDir("folders");
+    for (const char* name : {"ItemDataSO.json", "StageContainerSO.json", "levels/one.json"})
+        std::filesystem::create_directories(dir / name);
+    auto items = ItemDataSO::Load(dir / "ItemDataSO.json");
+    auto container = StageContainerSO::Load(dir / "StageContainerSO.json");
+    auto stage = StageDataSO::Load(dir / "levels/one.json");
+    for (const std::string& error : {items.Error(), container.Error(), stage.Error()})
+        EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+}
+
 TEST(StageContainer, ListsResolveAgainstTheContainerFolderAndShareFiles) {
     const auto dir = TempDir("container");
     Write(dir / "levels" / "one.json", Stage({Triple({"aaa"})}).ToJsonText());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <fstream>
@@ -50,13 +52,25 @@ TEST_P(AnyStore, KeepsIntegersAndTextsExactly) {
     EXPECT_TRUE(_store->HasKey("t"));
 }
 
-TEST_P(AnyStore, AKeyHoldsOneKindAndAWriteReplacesIt) {
+TEST_P(AnyStore, AWriteReplacesEitherKind) {
+    _store->SetString("k", "12");
+    _store->SetInt("k", 12);
+    EXPECT_EQ(_store->GetInt("k"), 12);
+    _store->SetString("k", "twelve");
+    EXPECT_EQ(_store->GetString("k"), "twelve");
+}
+
+// No key of the game holds both kinds, so one read as the other kind is damage: kept, not lost.
+TEST_P(AnyStore, AKeyReadAsTheOtherKindIsKeptAsideAsDamaged) {
+    engine::LogCapture log;
     _store->SetString("k", "12");
     EXPECT_EQ(_store->GetInt("k", -5), -5);
-    _store->SetInt("k", 12);
+    EXPECT_FALSE(_store->HasKey("k"));
+    EXPECT_EQ(_store->GetString("k_damaged"), "12");
+    _store->SetInt("k", 7);
     EXPECT_EQ(_store->GetString("k", "none"), "none");
-    EXPECT_EQ(_store->GetInt("k"), 12);
-    EXPECT_TRUE(_store->HasKey("k"));
+    EXPECT_EQ(_store->GetInt("k_damaged_2"), 7);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST_P(AnyStore, KeysAreExactText) {
@@ -212,6 +226,75 @@ TEST(SqliteStore, KeepsItsFileInWriteAheadLogMode) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// What the store never writes: a real, a blob, an integer past 32 bits, a text where an integer
+// belongs. Each is kept as it is under a "_damaged" key, with one line, and the reader gets its
+// default instead of a truncated number or a silent level 1.
+TEST(SqliteStore, AValueOfTheWrongTypeIsKeptAsItIsWithOneLine) {
+    struct Case {
+        const char* sql;
+        const char* type;
+    };
+    for (const Case& c : {Case{"3.5", "real"}, Case{"x'00ff'", "blob"},
+                          Case{"4294967297", "integer"}, Case{"'7'", "text"}}) {
+        SCOPED_TRACE(c.sql);
+        StoreTempDir dir;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File().c_str(), &db), SQLITE_OK);
+        const std::string fill =
+            "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+            "INSERT INTO kv VALUES ('CurrentLevel', " +
+            std::string(c.sql) + ")";
+        ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        {
+            engine::LogCapture log;
+            SqliteKeyValueStore store(dir.File());
+            EXPECT_EQ(store.GetInt("CurrentLevel", 0), 0);
+            EXPECT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.Contains("CurrentLevel_damaged"));
+            EXPECT_FALSE(store.HasKey("CurrentLevel"));
+            EXPECT_EQ(store.GetInt("CurrentLevel", 0), 0);
+            EXPECT_EQ(log.Lines().size(), 1u);
+        }
+        ASSERT_EQ(sqlite3_open(dir.File().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* kept = nullptr;
+        sqlite3_prepare_v2(db, "SELECT typeof(value) FROM kv WHERE key = 'CurrentLevel_damaged'",
+                           -1, &kept, nullptr);
+        ASSERT_EQ(sqlite3_step(kept), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0)), c.type);
+        sqlite3_finalize(kept);
+        sqlite3_close(db);
+    }
+}
+
+// Writes inside a transaction, nested or not, reach the file only when the outermost ends.
+TEST(SqliteStore, AKillInsideATransactionLeavesNoneOfItsWrites) {
+    StoreTempDir dir;
+    {
+        SqliteKeyValueStore store(dir.File());
+        engine::StoreTransaction done(store);
+        store.SetInt("kept", 1);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqliteKeyValueStore store(dir.File());
+        engine::StoreTransaction outer(store);
+        {
+            engine::StoreTransaction inner(store);
+            store.SetInt("a", 1);
+        }
+        store.SetString("b", "2");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    SqliteKeyValueStore store(dir.File());
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
 }
 
 TEST(StoreAccessor, DefaultsToMemoryAndCanBeReplaced) {

@@ -14,6 +14,7 @@
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/stage/WinPopup.h"
+#include "platform/store/KeyValueStore.h"
 #include "services/SDKManager.h"
 
 namespace {
@@ -56,22 +57,9 @@ void StageManager::OnMerge(int kind) {
 void StageManager::Win() {
     if (_state == Configs::GameState::OVER) return;
     if (_timerActive) StopCountDown();
-    UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-    SetState(Configs::GameState::OVER);
-    CommonData::SetIsLoseLastTime(false);
-    CommonData::SetJustWin(true);
-    ChestData::SetWinLevelRewardStreak(ChestData::WinLevelRewardStreak() + 1);
-    const int streak = ChestData::WinLevelRewardStreak();
-    const int target = GetTargetWinStreak();
-    const float progress =
-        target > 0 ? static_cast<float>(streak) / static_cast<float>(target) : 0.f;
-    std::vector<RewardData> rewards = GetChestLevelReward();
-    if (!rewards.empty()) {
-        // Granting the contents comes with the rewards; the streak starts again either way.
-        ChestData::SetWinLevelRewardStreak(0);
-        EventManager::EmitEvent(EventManager::EVENT_TYPE::OPEN_CHEST);
-    }
-    ShowWinPopupLater(target, streak, progress, std::move(rewards));
+#include "game/shell/popup/UIManager.h"
+#include "game/stage/WinPopup.h"
+#include "platform/store/KeyValueStore.h"
     if (auto* sfx = SFXManager::Instance())
         sfx->PlayDelayedSound(Configs::SOUND_INDEX::WIN, WIN_SOUND_DELAY);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::WIN_LOSE, true);

@@ -41,16 +41,21 @@ int CommonData::Heart() {
     return engine::Store().GetInt(kHeart, Configs::HEART_MAX());
 }
 
+// The count and the return times are one change: a kill between them would leave a time for a
+// heart never lost, or a lost heart that never comes back.
 void CommonData::SetHeart(int v) {
-    const int c = Heart();
-    if (v < Configs::HEART_MAX() && v < c) {
-        // Hearts above the capacity come back by no timer, so only those lost below it count.
-        const int lostBelowCapacity = std::min(c, Configs::HEART_MAX()) - v;
-        for (int i = 0; i < lostBelowCapacity; ++i) AddHeartTime();
-    } else if (v > c) {
-        for (int i = 0; i < v - c; ++i) RemoveHeartTime();
+    {
+        engine::StoreTransaction transaction;
+        const int c = Heart();
+        if (v < Configs::HEART_MAX() && v < c) {
+            // Hearts above the capacity come back by no timer, so only those lost below it count.
+            const int lostBelowCapacity = std::min(c, Configs::HEART_MAX()) - v;
+            for (int i = 0; i < lostBelowCapacity; ++i) AddHeartTime();
+        } else if (v > c) {
+            for (int i = 0; i < v - c; ++i) RemoveHeartTime();
+        }
+        engine::Store().SetInt(kHeart, v);
     }
-    engine::Store().SetInt(kHeart, v);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::HEART_CHANGE);
 }
 

@@ -14,6 +14,8 @@ std::optional<std::string> ItemDataSO::GetItemSprite(int ID) const {
 
 RecordResult<ItemDataSO> ItemDataSO::Load(const std::filesystem::path& file) {
     using Result = RecordResult<ItemDataSO>;
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
+        return Result::Fail(file.string() + ": is not a file");
     std::ifstream in(file);
     if (!in) return Result::Fail(file.string() + ": cannot be opened");
     try {

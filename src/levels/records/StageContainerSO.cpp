@@ -35,6 +35,8 @@ RecordResult<std::vector<StageDataSO>> LoadStages(const std::vector<std::filesys
 
 RecordResult<StageContainerFiles> StageContainerFiles::Load(const std::filesystem::path& file) {
     using Result = RecordResult<StageContainerFiles>;
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
+        return Result::Fail(file.string() + ": is not a file");
     std::ifstream in(file);
     if (!in) return Result::Fail(file.string() + ": cannot be opened");
     auto json = nlohmann::json::parse(in, nullptr, false);

@@ -43,6 +43,8 @@ RecordResult<StageDataSO> StageDataSO::Parse(std::string_view text, std::string 
 }
 
 RecordResult<StageDataSO> StageDataSO::Load(const std::filesystem::path& file) {
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
+        return RecordResult<StageDataSO>::Fail(file.string() + ": is not a file");
     std::ifstream in(file);
     if (!in) return RecordResult<StageDataSO>::Fail(file.string() + ": cannot be opened");
     std::stringstream text;

@@ -1,6 +1,7 @@
 #include "platform/resources/Resources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/log/Log.h"
@@ -40,11 +41,16 @@ std::string AssetPath(const std::string& relative) {
 }
 
 std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative) {
-    std::ifstream in(AssetPath(relative));
-    if (!in) {
-        LogError("asset {} not found", relative);
+    const std::string path = AssetPath(relative);
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type != std::filesystem::file_type::regular) {
+        // A folder in a file's place would make the read throw.
+        LogError("asset {} {}", relative,
+                 type == std::filesystem::file_type::not_found ? "not found" : "is not a file");
         return std::nullopt;
     }
+    std::ifstream in(path, std::ios::binary);
     auto json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded()) {
         LogError("asset {} is not valid JSON", relative);

@@ -17,7 +17,10 @@ class MemoryKeyValueStore final : public KeyValueStore {
     bool HasKey(std::string_view key) override;
 
   private:
-    std::map<std::string, std::variant<int32_t, std::string>, std::less<>> _values;
+    using Values = std::map<std::string, std::variant<int32_t, std::string>, std::less<>>;
+    void KeepDamaged(Values::iterator it, std::string_view reason);
+
+    Values _values;
 };
 
 }  // namespace engine

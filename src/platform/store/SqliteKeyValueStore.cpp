@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -152,18 +155,99 @@ bool SqliteKeyValueStore::Find(std::string_view key) {
     return code == SQLITE_ROW;
 }
 
+namespace {
+
+// What a stored value is, for the line that reports it in the wrong place.
+const char* KindOf(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "a null";
+    }
+}
+
+}  // namespace
+
 int32_t SqliteKeyValueStore::GetInt(std::string_view key, int32_t defaultValue) {
-    ResetOnExit reset(_get.get());
-    if (!Find(key) || sqlite3_column_type(_get.get(), 0) != SQLITE_INTEGER) return defaultValue;
-    return static_cast<int32_t>(sqlite3_column_int64(_get.get(), 0));
+    std::string reason;
+    {
+        ResetOnExit reset(_get.get());
+        if (!Find(key)) return defaultValue;
+        sqlite3_stmt* row = _get.get();
+        if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
+            const int64_t value = sqlite3_column_int64(row, 0);
+            if (value >= std::numeric_limits<int32_t>::min() &&
+                value <= std::numeric_limits<int32_t>::max())
+                return static_cast<int32_t>(value);
+            reason = std::to_string(value) + " does not fit 32 bits";
+        } else {
+            reason = std::string(KindOf(row)) + " where an integer belongs";
+        }
+    }
+    KeepDamaged(key, reason);
+    return defaultValue;
 }
 
 std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
-    ResetOnExit reset(_get.get());
-    if (!Find(key) || sqlite3_column_type(_get.get(), 0) != SQLITE_TEXT)
-        return std::string(defaultValue);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_get.get(), 0));
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(_get.get(), 0)));
+    std::string reason;
+    {
+        ResetOnExit reset(_get.get());
+        if (!Find(key)) return std::string(defaultValue);
+        sqlite3_stmt* row = _get.get();
+        if (sqlite3_column_type(row, 0) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+        }
+        reason = std::string(KindOf(row)) + " where a text belongs";
+    }
+    KeepDamaged(key, reason);
+    return std::string(defaultValue);
+}
+
+void SqliteKeyValueStore::KeepDamaged(std::string_view key, std::string_view reason) {
+    const std::string backup = FreeDamagedKey(*this, key);
+    StoreTransaction transaction(*this);
+    sqlite3_stmt* raw = nullptr;
+    const char* move =
+        "INSERT OR REPLACE INTO kv (key, value) SELECT ?1, value FROM kv WHERE key = ?2";
+    if (sqlite3_prepare_v2(_db.get(), move, -1, &raw, nullptr) != SQLITE_OK) return;
+    Statement copy(raw);
+    BindText(copy.get(), 1, backup);
+    BindText(copy.get(), 2, key);
+    if (sqlite3_step(copy.get()) != SQLITE_DONE) {
+        LogError("Player store could not keep {} aside: {}", key, sqlite3_errmsg(_db.get()));
+        return;
+    }
+    if (sqlite3_prepare_v2(_db.get(), "DELETE FROM kv WHERE key = ?1", -1, &raw, nullptr) !=
+        SQLITE_OK)
+        return;
+    Statement erase(raw);
+    BindText(erase.get(), 1, key);
+    sqlite3_step(erase.get());
+    LogKeptDamaged(key, reason, backup);
+}
+
+bool SqliteKeyValueStore::Exec(const char* sql) {
+    if (sqlite3_exec(_db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    LogError("Player store could not run {}: {}", sql, sqlite3_errmsg(_db.get()));
+    return false;
+}
+
+void SqliteKeyValueStore::BeginTransaction() {
+    if (_transactionDepth++ == 0) _transactionOpen = Exec("BEGIN IMMEDIATE");
+}
+
+// A commit that fails (a full disk, a size limit) is rolled back, so the next write starts clean.
+void SqliteKeyValueStore::CommitTransaction() {
+    if (--_transactionDepth > 0 || !std::exchange(_transactionOpen, false)) return;
+    if (!Exec("COMMIT")) Exec("ROLLBACK");
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) {

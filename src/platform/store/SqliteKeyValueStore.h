@@ -12,8 +12,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The player's store in one SQLite file, held exclusively by this process. Every write is
-// committed (write-ahead log, full sync) before the setter returns, so a value the game has
-// written survives the process being killed. A file that is no database or fails its integrity
+// committed (write-ahead log, full sync) before the setter returns, or, inside a
+// StoreTransaction, when the outermost one ends; so a value the game has written survives the
+// process being killed. A file that is no database or fails its integrity
 // check is never lost: it is renamed to "<file>.damaged-N" (with its log files) and a fresh
 // store starts in its place. A file that cannot be reached or is held by another process is
 // left alone, and the store keeps this run's data in memory.
@@ -37,6 +38,12 @@ class SqliteKeyValueStore final : public KeyValueStore {
     bool HasKey(std::string_view key) override;
 
   private:
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    bool Exec(const char* sql);
+    // Moves the value under `key` to a free "_damaged" key, as it is, in one commit.
+    void KeepDamaged(std::string_view key, std::string_view reason);
+
     struct CloseDb {
         void operator()(sqlite3* db) const;
     };
@@ -66,6 +73,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     std::unique_ptr<sqlite3, CloseDb> _db;
     Statement _get;
     Statement _set;
+    int _transactionDepth = 0;
+    bool _transactionOpen = false;
 };
 
 }  // namespace engine

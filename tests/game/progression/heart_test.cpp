@@ -1,10 +1,50 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "game/progression/CommonData.h"
 #include "platform/log/Log.h"
+#include "platform/store/SqliteKeyValueStore.h"
 #include "progression_fixture.h"
 
 namespace {
+
+// The player's store, and a kill at its nth write: what a crash between two writes leaves.
+class KilledAtWrite final : public engine::KeyValueStore {
+  public:
+    KilledAtWrite(const std::filesystem::path& file, int write) : _store(file), _left(write) {}
+    int32_t GetInt(std::string_view key, int32_t fallback) override {
+        return _store.GetInt(key, fallback);
+    }
+    void SetInt(std::string_view key, int32_t value) override {
+        Count();
+        _store.SetInt(key, value);
+    }
+    std::string GetString(std::string_view key, std::string_view fallback) override {
+        return _store.GetString(key, fallback);
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        Count();
+        _store.SetString(key, value);
+    }
+    bool HasKey(std::string_view key) override { return _store.HasKey(key); }
+
+  private:
+    void BeginTransaction() override {
+        _open.push_back(std::make_unique<engine::StoreTransaction>(_store));
+    }
+    void CommitTransaction() override { _open.pop_back(); }
+    void Count() {
+        if (--_left == 0) _exit(0);
+    }
+
+    engine::SqliteKeyValueStore _store;
+    int _left;
+    std::vector<std::unique_ptr<engine::StoreTransaction>> _open;
+};
 
 using Ticks = engine::Ticks;
 using Times = std::vector<Ticks>;
@@ -143,6 +183,28 @@ TEST_F(Hearts, ASecondDamageKeepsTheFirstBackup) {
     CommonData::HeartTime();
     EXPECT_EQ(engine::Store().GetString("heart_time_key_damaged"), "first");
     EXPECT_EQ(engine::Store().GetString("heart_time_key_damaged_2"), "second");
+}
+
+// Losing a heart writes its return time and the count; a kill between the two leaves neither.
+TEST_F(Hearts, AKillBetweenTheWritesOfALostHeartLeavesNeither) {
+    const std::filesystem::path file =
+        testing::TempDir() + "/hearts-" + std::to_string(getpid()) + ".sqlite";
+    std::filesystem::remove(file);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::SetStore(std::make_unique<KilledAtWrite>(file, 2));
+        CommonData::SetHeart(Configs::HEART_MAX() - 1);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kill never came";
+    engine::SetStore(std::make_unique<engine::SqliteKeyValueStore>(file));
+    EXPECT_EQ(CommonData::Heart(), Configs::HEART_MAX());
+    EXPECT_TRUE(CommonData::HeartTime().empty());
+    engine::SetStore(nullptr);
+    for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + side);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#!/bin/bash
+# Starts the game against one hostile condition and checks that it says what went wrong and
+# ends the way the player would want, instead of crashing or playing on into memory.
+# usage: hostile_start.sh GAME ASSETS WORK CASE
+set -u
+game=$1 assets=$2 work=$3 case=$4
+rm -rf "$work" && mkdir -p "$work"
+cd "$work" || exit 1
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "FAIL: $*"
+    cat out.log
+    exit 1
+}
+expect_line() {
+    grep -q -- "$1" out.log || fail "no line \"$1\""
+}
+
+case $case in
+second_copy)
+    SDL_VIDEODRIVER=dummy "$game" --headless --frames 0 --data-dir data >first.log 2>&1 &
+    first=$!
+    for _ in $(seq 100); do [ -s data/player.sqlite ] && break; sleep 0.1; done
+    SDL_VIDEODRIVER=dummy "$game" --headless --frames 60 --data-dir data >out.log 2>&1
+    code=$?
+    kill "$first"
+    wait "$first" 2>/dev/null
+    [ "$code" = 3 ] || fail "the second copy exited with $code, not 3"
+    expect_line "already open"
+    ;;
+unreachable_folder)
+    echo "not a folder" >data
+    SDL_VIDEODRIVER=dummy "$game" --headless --frames 60 --data-dir data/profile >out.log 2>&1
+    code=$?
+    [ "$code" = 3 ] || fail "exited with $code, not 3"
+    expect_line "already open"
+    ;;
+json_directories)
+    # The shipped assets, with folders in the place of data files: the level and item tables
+    # in one run, the remote defaults (read once the level runs) in another.
+    farm() {
+        rm -rf assets && mkdir -p assets/data/RemoteConfig
+        for entry in "$assets"/*; do [ "$(basename "$entry")" = data ] || ln -s "$entry" assets/; done
+        for entry in "$assets"/data/*; do
+            [ "$(basename "$entry")" = RemoteConfig ] || ln -s "$entry" assets/data/
+        done
+        for entry in "$assets"/data/RemoteConfig/*; do ln -s "$entry" assets/data/RemoteConfig/; done
+        for file in "$@"; do rm assets/data/"$file" && mkdir assets/data/"$file"; done
+    }
+    for files in "ItemDataSO.json StageContainerSO.json" RemoteConfig/RemoteConfigData.json; do
+        farm $files
+        SDL_VIDEODRIVER=dummy "$game" --headless --frames 120 --assets assets --data-dir data \
+            >out.log 2>&1
+        code=$?
+        [ "$code" = 0 ] || fail "exited with $code"
+        for file in $files; do expect_line "$(basename "$file").*is not a file"; done
+    done
+    ;;
+no_display)
+    # The audio and TLS libraries of a window run keep allocations to the end of the process.
+    ASAN_OPTIONS=detect_leaks=0 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+        "$game" --frames 30 --data-dir data >out.log 2>&1
+    code=$?
+    [ "$code" = 0 ] || fail "exited with $code"
+    expect_line "no display found: running without a window"
+    ;;
+file_size_limit)
+    # The analytics file already at the limit: the next event cannot be appended.
+    mkdir data
+    head -c 262143 /dev/zero | tr '\0' 'x' >data/analytics.jsonl
+    echo >>data/analytics.jsonl
+    (ulimit -f 256 && SDL_VIDEODRIVER=dummy exec "$game" --headless --frames 120 --data-dir data) \
+        >out.log 2>&1
+    code=$?
+    [ "$code" = 0 ] || fail "exited with $code under a file-size limit"
+    expect_line "cannot write events"
+    ;;
+*)
+    fail "unknown case $case"
+    ;;
+esac
+echo "ok: $case"
