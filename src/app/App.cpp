@@ -155,6 +155,7 @@ int Run(const Options& options) {
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
     RegisterResources();
     if (options.seed) engine::Rng().Seed(*options.seed);
+    Configs::SetDebugRun(options.debug);
     if (options.autoplay) {
         if (!EnableAutoplay(options.levels, options.level)) return 2;
         OpenBotData(options);

@@ -7,6 +7,7 @@
 namespace Configs {
 namespace {
 std::optional<int> g_heartMax;
+bool g_debugRun = false;
 }  // namespace
 
 std::string_view SkinSlotName(SKIN_SLOT slot) {
@@ -31,6 +32,13 @@ int HEART_MAX() {
 
 void ResetHeartMax() {
     g_heartMax.reset();
+}
+
+bool IsDebugRun() {
+    return g_debugRun;
+}
+void SetDebugRun(bool debug) {
+    g_debugRun = debug;
 }
 
 }  // namespace Configs

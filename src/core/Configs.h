@@ -51,6 +51,10 @@ int HEART_MAX();
 // of the app would (tests of restarts).
 void ResetHeartMax();
 
+// A run started with --debug: designers' shortcuts (cheat buttons, level keys) show.
+bool IsDebugRun();
+void SetDebugRun(bool debug);
+
 namespace Gameplay {
 
 inline constexpr int ADD_TIME_PRICE = 300;

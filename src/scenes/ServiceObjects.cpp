@@ -3,6 +3,7 @@
 #include "core/AppMainThread.h"
 #include "core/EventManager.h"
 #include "game/analytics/GDEventManager.h"
+#include "game/progression/HeartManager.h"
 #include "platform/Engine.h"
 #include "services/CloudServicesManager.h"
 #include "services/MediationManager.h"
@@ -36,6 +37,7 @@ void BuildServiceObjects() {
     HalvaneSDK::MediationManager::Instance();
     HalvaneSDK::SDKManager::Instance();
     HalvaneSDK::CloudServicesManager::Instance();
+    HeartManager::Instance();
     Create<HalvaneSDK::MobileNotificationManager>("MobileNotificationManager");
     Create<GDEventManager>("GDEventManager");
 }

@@ -1,5 +1,6 @@
 #include "game/shell/ResourceTable.h"
 
+#include "game/shell/popup/HeartRestorePopup.h"
 #include "game/shell/popup/Rating.h"
 #include "game/shell/popup/Toast.h"
 #include "game/stage/AddTimePopup.h"
@@ -17,4 +18,5 @@ void RegisterResources() {
     Resources::RegisterTemplate("Popup/Lose", LosePopupTemplate());
     Resources::RegisterTemplate("Popup/AddTime", AddTimePopupTemplate());
     Resources::RegisterTemplate("Popup/ChangeLevel", ChangeLevelPopupTemplate());
+    Resources::RegisterTemplate(HeartRestorePopup::RESOURCE_PATH, HeartRestorePopupTemplate());
 }
