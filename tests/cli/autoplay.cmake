@@ -1,14 +1,15 @@
-# The bot plays the first ten levels of each level list through the pointer and wins them all.
+# The bot plays through the popups: all forty levels of the default list, the first ten of the
+# other, through the pointer, and wins them all.
 # The list follows the remote switch "stage_ta" as the data folder's stand-in server gives it.
 set(autoplay_default ${CMAKE_CURRENT_BINARY_DIR}/autoplay-default)
 set(autoplay_ta ${CMAKE_CURRENT_BINARY_DIR}/autoplay-stage-ta)
 file(WRITE ${autoplay_default}/remote_config.json "{\"stage_ta\": false}\n")
 file(WRITE ${autoplay_ta}/remote_config.json "{\"stage_ta\": true}\n")
-add_test(NAME autoplay_first_ten_levels COMMAND $<TARGET_FILE:embertrays> --autoplay --headless
-         --levels 1-10 --data-dir ${autoplay_default})
+add_test(NAME autoplay_all_forty_levels COMMAND $<TARGET_FILE:embertrays> --autoplay --headless
+         --levels 1-40 --data-dir ${autoplay_default})
 add_test(NAME autoplay_first_ten_levels_stage_ta COMMAND $<TARGET_FILE:embertrays> --autoplay
          --headless --levels 1-10 --data-dir ${autoplay_ta})
-set_tests_properties(autoplay_first_ten_levels autoplay_first_ten_levels_stage_ta PROPERTIES
+set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_ta PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                      FAIL_REGULAR_EXPRESSION "level [0-9]+ lost"
                      TIMEOUT 600)
@@ -49,6 +50,6 @@ set_tests_properties(autoplay_skipped_level_reports PROPERTIES
 
 # The bot plays thousands of frames under the sanitizers; beside the solver tests it would run
 # out of time, so these run on their own.
-set_tests_properties(autoplay_first_ten_levels autoplay_first_ten_levels_stage_ta
+set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_ta
                      autoplay_leaves_the_player_data_alone autoplay_skipped_level_fails
                      autoplay_skipped_level_reports PROPERTIES RUN_SERIAL TRUE)

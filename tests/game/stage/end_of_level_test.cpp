@@ -183,6 +183,23 @@ TEST_F(EndOfLevelTest, ChestTargetRunsBetweenSpecialLevelsAndAChestResetsTheStre
     EXPECT_EQ(Label("ChestProgress"), "40%");
 }
 
+TEST_F(EndOfLevelTest, CountdownAndDragHoldWhileAPopupIsOpen) {
+    Play(std::vector<StageDataSO>(2, OneMoveStage(30)));
+    Press(SlotItem(0, 0)->GetTransform().Position());
+    Release(SlotItem(0, 0)->GetTransform().Position());
+    ASSERT_TRUE(Stage().IsTimerActive());
+    UIManager::Instance()->ShowChangeLevelPopup();
+    Seconds(3);
+    EXPECT_EQ(Stage().GetCurrentTime(), 30);
+    // A press on the board, away from the popup's buttons, picks nothing up.
+    Press(SlotItem(1, 0)->GetTransform().Position());
+    EXPECT_FALSE(Drag().IsDrag());
+    Release(SlotItem(1, 0)->GetTransform().Position());
+    UIManager::Instance()->HidePopup();
+    Seconds(2.1f);
+    EXPECT_EQ(Stage().GetCurrentTime(), 28);
+}
+
 TEST_F(EndOfLevelTest, LevelPickerPlaysTheChosenLevel) {
     std::vector<StageDataSO> stages;
     for (int i = 0; i < 8; ++i) {
