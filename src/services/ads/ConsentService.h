@@ -28,9 +28,8 @@ class ConsentService {
     virtual bool CanRequestAds() const = 0;
 };
 
-// The consent service on this machine. No form is needed unless `formRequired`; a form, when
-// needed, is answered at once with the player's choice `granted`. `updateError` makes the
-// information update fail, and `formError` the form.
+// How the local consent service behaves: `updateError` makes the information update fail,
+// `formError` the form.
 struct LocalConsentOptions {
     bool formRequired = false;
     bool granted = true;
@@ -38,6 +37,8 @@ struct LocalConsentOptions {
     std::optional<std::string> formError;
 };
 
+// The consent service on this machine. No form is needed unless `formRequired`; a form, when
+// needed, is answered at once with the player's choice `granted`.
 class LocalConsent final : public ConsentService {
   public:
     using Options = LocalConsentOptions;

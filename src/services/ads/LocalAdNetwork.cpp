@@ -42,14 +42,12 @@ void SetMediation(std::unique_ptr<MediationService> service) {
 }
 
 LocalAdNetwork::LocalAdNetwork(float delaySeconds, bool failLoads)
-    : _delaySeconds(delaySeconds),
-      _failLoads(failLoads),
-      _alive(std::make_shared<LocalAdNetwork*>(this)) {}
+    : _delaySeconds(delaySeconds), _failLoads(failLoads) {}
 
 void LocalAdNetwork::Later(std::function<void()> action) {
     AppMainThread* scheduler = AppMainThread::Instance();
     if (!scheduler) return;
-    std::weak_ptr<LocalAdNetwork*> alive = _alive;
+    std::weak_ptr<bool> alive = _alive;
     scheduler->AddDelayAction(_delaySeconds, [alive, action = std::move(action)] {
         if (!alive.expired()) action();
     });

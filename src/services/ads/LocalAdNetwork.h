@@ -68,7 +68,7 @@ class LocalAdNetwork final : public MediationService {
     bool _consent = false, _doNotSell = false, _initialized = false;
     std::vector<LoadRequest> _loads;
     std::map<std::string, View> _views;
-    std::shared_ptr<LocalAdNetwork*> _alive;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace HalvaneSDK
