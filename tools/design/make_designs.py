@@ -2,13 +2,15 @@
 """Writes levels.json: the recipe of every shipped level, for `embertrays-levels generate`.
 
 allStages2 follows the level guide's curve; allStages shares the three teaching levels and then
-climbs about one and a half times as fast. Every fifth or sixth level is a breather.
+climbs about one and a half times as fast. Every fifth or sixth level is a breather. Past level
+40 both lists ride waves across the top band ("combinations"), each wave a little higher.
 """
 import json
 import os
 import zlib
 
-BREATHERS = {6, 11, 17, 22, 28, 33, 39}
+BREATHERS = {6, 11, 17, 22, 28, 33, 39, 45, 50, 56, 61, 67, 72, 78, 83, 89, 94, 100}
+LEVELS = 100
 # Recipes at the top of the curve whose first forty boards were all unwinnable.
 WIDER_SEARCH = {"ta_29", "ta_31", "ta_34"}
 # ...and one that needed a lighter lock load even then.
@@ -58,7 +60,7 @@ def design(level_id, x, breather, intro):
                  MinRows=3, MaxRows=4, Merges=round(lerp(12, 15, t)),
                  TargetExtraMoves=round(lerp(7, 11, t)))
     else:
-        t = band(feel, 29, 40)
+        t = min(1.0, band(feel, 29, 40))
         d.update(Triples=round(lerp(5, 7, t)), Doubles=1,
                  Kinds=round(lerp(8, 11, t)), MinRows=4, MaxRows=5, Merges=round(lerp(14, 17, t)),
                  TargetExtraMoves=round(lerp(9, 14, t)))
@@ -85,6 +87,11 @@ def design(level_id, x, breather, intro):
     return d
 
 
+def late(level, start):
+    """Difficulty position of a level past 40: waves of ten through the top band."""
+    return start + (level - 41) % 10 + (level - 41) // 20
+
+
 def main():
     intros = {9, 10, 15, 17, 21, 24}
     designs, stages2, stages = [], [], []
@@ -92,11 +99,12 @@ def main():
         designs.append(design(f"intro_{level:02d}", level, False, False))
         stages2.append(designs[-1]["Id"])
         stages.append(designs[-1]["Id"])
-    for level in range(4, 41):
-        designs.append(design(f"lv_{level:02d}", level, level in BREATHERS, level in intros))
+    for level in range(4, LEVELS + 1):
+        x = level if level <= 40 else late(level, 30)
+        designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros))
         stages2.append(designs[-1]["Id"])
-    for level in range(4, 41):
-        x = min(40.0, 3 + (level - 3) * 1.5)
+    for level in range(4, LEVELS + 1):
+        x = min(40.0, 3 + (level - 3) * 1.5) if level <= 40 else late(level, 32)
         designs.append(design(f"ta_{level:02d}", x, level in BREATHERS, False))
         if designs[-1]["Id"] in WIDER_SEARCH:
             designs[-1]["Candidates"] = 120
