@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     AddSolveCommand(app, exitCode);
     AddGenerateCommand(app, exitCode);
     AddRenderCommand(app, exitCode);
+    AddReportCommand(app, exitCode);
+    AddLintCommand(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

@@ -48,3 +48,14 @@ set_tests_properties(levels.render_clean PROPERTIES FIXTURES_SETUP level_render_
 set_tests_properties(levels.render_write PROPERTIES
   FIXTURES_REQUIRED level_render_clean FIXTURES_SETUP level_render)
 set_tests_properties(levels.render_check PROPERTIES FIXTURES_REQUIRED level_render)
+
+# The report names the plan, the difficulty and the fairness of each level; lint reads a list.
+add_test(NAME levels.report
+  COMMAND $<TARGET_FILE:embertrays-levels> report --games 2
+          ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_01.json
+          ${CMAKE_SOURCE_DIR}/assets/data/levels/lv_10.json)
+set_tests_properties(levels.report PROPERTIES PASS_REGULAR_EXPRESSION
+  "lv_10.json: [0-9]+ drags, 7 merges.*difficulty [0-9.]+: branching.*fairness: 10 hidden skewers")
+add_test(NAME levels.lint_intro
+  COMMAND $<TARGET_FILE:embertrays-levels> lint allStages2 --container ${ember_cli_data}/intro_list.json)
+set_tests_properties(levels.lint_intro PROPERTIES PASS_REGULAR_EXPRESSION "allStages2: 3 levels, 0 flagged")

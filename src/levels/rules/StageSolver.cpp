@@ -255,16 +255,17 @@ struct StageSolver::Search {
     int Weight = 1;
     size_t MaxStates = 0;
     int Bound = std::numeric_limits<int>::max();  // longest plan of interest
+    const BoardState* Start = nullptr;
 };
 
 StageSolver::Result StageSolver::Solve(const BoardLayout& layout, const Options& options) {
     Search exact{options.AllowLids, 1, std::min(options.ExactStates, options.MaxStates),
-                 options.MaxActions};
+                 options.MaxActions, options.Start};
     Result result = Run(layout, exact);
     if (result.Outcome != Status::Undecided || options.ExactStates >= options.MaxStates)
         return result;
-    Result weighted =
-        Run(layout, {options.AllowLids, options.Weight, options.MaxStates, options.MaxActions});
+    Result weighted = Run(layout, {options.AllowLids, options.Weight, options.MaxStates,
+                                   options.MaxActions, options.Start});
     weighted.StatesSearched += result.StatesSearched;
     return weighted;
 }
@@ -311,7 +312,7 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
     const int weight = search.Weight;
     SearchSpace space(layout);
     BucketQueue open;
-    const BoardState start = BoardState::Initial(layout);
+    const BoardState start = search.Start ? *search.Start : BoardState::Initial(layout);
     space.Visit(space.Prepare(start), NONE, {}, 0, rules.LowerBound(start));
     auto found = [&](uint32_t node) {
         result.Outcome = Status::Winnable;

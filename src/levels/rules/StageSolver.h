@@ -5,6 +5,7 @@
 
 #include "levels/rules/BoardAction.h"
 #include "levels/rules/BoardLayout.h"
+#include "levels/rules/BoardState.h"
 
 // Exhaustive best-first search over board states. It first runs A* with an admissible,
 // consistent bound, so a plan found there is a shortest one; when that search grows past
@@ -17,8 +18,9 @@ class StageSolver {
         bool AllowLids = true;
         size_t ExactStates = 20'000;
         size_t MaxStates = 4'000'000;
-        int Weight = 2;            // weight of the bound in the second search
-        int MaxActions = 1 << 14;  // only plans of at most this many actions count
+        int Weight = 2;                     // weight of the bound in the second search
+        int MaxActions = 1 << 14;           // only plans of at most this many actions count
+        const BoardState* Start = nullptr;  // search from this state instead of the level's start
     };
 
     enum class Status { Winnable, Unwinnable, Undecided };

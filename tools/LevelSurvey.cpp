@@ -1,0 +1,82 @@
+#include "LevelSurvey.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& files,
+                                  const FairPlay::Options& fair) {
+    std::vector<SurveyedLevel> levels(files.size());
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++) {
+            auto& level = levels[i];
+            level.File = files[i];
+            auto stage = StageDataSO::Load(files[i]);
+            if (!stage) {
+                level.Error = stage.Error();
+                continue;
+            }
+            level.Stage = std::move(stage).Value();
+            level.Report = LevelReport::Make(level.Stage.Config, fair);
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 32u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (auto& thread : pool) thread.join();
+    return levels;
+}
+
+int FairSeconds(const LevelReport& report) {
+    return 4 * report.Fair.DragsAt(0.95) + 30;
+}
+
+std::vector<std::string> Describe(const SurveyedLevel& level) {
+    if (!level.Error.empty()) return {level.Error};
+    const auto& r = level.Report;
+    const auto& plan = r.Plans.Preferred();
+    const std::string name = level.File.string();
+    if (plan.Outcome != StageSolver::Status::Winnable)
+        return {fmt::format(
+            "{}: {} ({} states searched)", name,
+            plan.Outcome == StageSolver::Status::Unwinnable ? "unwinnable" : "undecided",
+            r.StatesSearched)};
+    std::vector<std::string> lines;
+    lines.push_back(fmt::format("{}: {} drags, {} merges, {} plan, {} states searched", name,
+                                r.Drags, r.Merges, plan.Shortest ? "shortest" : "near-shortest",
+                                r.StatesSearched));
+    lines.push_back(
+        fmt::format("  difficulty {:.1f}: branching {:.1f}, dead ends {:.0f} %, "
+                    "hidden depth {:.2f}",
+                    r.Score, r.Branching, 100 * r.DeadEnds, r.HiddenDepth));
+    if (r.Plans.NeedsLid())
+        lines.push_back("  advert lid: must be opened");
+    else if (r.Plans.Lid.Outcome == StageSolver::Status::Winnable)
+        lines.push_back(fmt::format("  advert lid: not needed; opening one saves {} drags",
+                                    r.Drags - r.Plans.Lid.Drags()));
+    else
+        lines.push_back("  advert lid: not needed");
+    std::string boosters;
+    for (const auto& b : r.Boosters)
+        boosters += fmt::format("{}booster {} at the start: {} drags", boosters.empty() ? "" : "; ",
+                                b.Booster, b.Drags);
+    lines.push_back("  boosters: " + (boosters.empty() ? "none shortens the plan" : boosters));
+    const auto& fair = r.Fair;
+    const auto& limit = level.Stage.Config.LimitData;
+    const std::string clock = limit.Type == LimitType::Time
+                                  ? fmt::format("limit {} s, fair needs {} s",
+                                                static_cast<int>(limit.LimitValue), FairSeconds(r))
+                                  : std::string("no countdown");
+    lines.push_back(
+        fmt::format("  fairness: {} hidden skewers; won {} of {} in time ({:.0f} %), "
+                    "{} cleared, 95 % within {} drags; {}",
+                    fair.HiddenSkewers, fair.WinsInTime, fair.Games, 100 * fair.WinRate(),
+                    fair.Wins, fair.DragsAt(0.95), clock));
+    if (level.Stage.Config.ShipperData.Active)
+        lines.push_back(fmt::format("  customers: {} of {} games lost to an order",
+                                    fair.OrdersMissed, fair.Games));
+    return lines;
+}
