@@ -46,7 +46,8 @@ std::vector<std::string> LevelFlags(const SurveyedLevel& level, size_t index) {
         flags.push_back(fmt::format("unfair: the visible-info player wins {:.0f} % in time",
                                     100 * r.Fair.WinRate()));
     const auto& config = level.Stage.Config;
-    if (config.LimitData.Type == LimitType::Time) {
+    // With no board cleared there is no fair time to set the countdown against.
+    if (config.LimitData.Type == LimitType::Time && r.Fair.Wins > 0) {
         const float limit = config.LimitData.LimitValue;
         const int fair = FairSeconds(r);
         if (limit < fair)
