@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AddressSpace.h"
 #include "app/Autoplay.h"
 #include "app/DebugTools.h"
 #include "app/FixedStep.h"
@@ -10,7 +11,6 @@
 #include "app/Window.h"
 #include "core/Configs.h"
 #include "game/progression/UserData.h"
-#include "game/shell/GameSounds.h"
 #include "game/shell/ResourceTable.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
@@ -99,7 +99,6 @@ void AddSystems(engine::Engine& engine, const Options& options) {
     engine.GetOrAddSystem<engine::RenderSystem>();
     const bool silent = options.headless || !options.screenshot.empty();
     engine.GetOrAddSystem<engine::AudioSystem>().Open(silent);
-    if (!silent) GameSounds::Preload();
 }
 
 // The null renderer the render system starts with stands in for the window.
@@ -152,6 +151,7 @@ std::optional<engine::PixelSize> ParseSize(const std::string& text) {
 }
 
 int Run(const Options& options) {
+    FitAddressSpace();
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
     RegisterResources();
     if (options.seed) engine::Rng().Seed(*options.seed);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <string>
 #include <string_view>
 
@@ -275,127 +274,84 @@ Song Phrase(float bpm, float beats, std::vector<Part> parts) {
     return song;
 }
 
-engine::StereoBuffer Sound(int index) {
-    switch (index) {
-        case 0: {  // soft click
-            Part click = Melody(Instrument::Click, "A5:0.03", 1, 0, 0, 0.8f);
-            click.glide = 0.55f;
-            engine::StereoBuffer b = RenderOneShot(Phrase(60, 0.03f, {click}), 0.07f);
-            Master(b, -8);
-            return b;
-        }
-        case 1: {  // light pick-up
-            Part blip = Melody(Instrument::Blip, "D5:0.07", 1, 0, 0, 0.8f);
-            blip.glide = 1.5f;
-            Part ping = Melody(Instrument::Marimba, "r:0.04 A5:0.1", 0.5f, 0, 0, 0.6f);
-            engine::StereoBuffer b = RenderOneShot(Phrase(60, 0.14f, {blip, ping}), 0.12f);
-            Master(b, -5);
-            return b;
-        }
-        case 2: {  // wooden tap
-            Part tap = Melody(Instrument::Wood, "Eb5:0.05", 1, 0, 0, 1);
-            Part body = Melody(Instrument::Wood, "r:0.01 Eb4:0.05", 0.6f, 0, 0, 0.8f);
-            Part thump = Melody(Instrument::Kick, "C2:0.05", 0.3f, 0, 0, 0.6f);
-            engine::StereoBuffer b = RenderOneShot(Phrase(60, 0.06f, {tap, body, thump}), 0.16f);
-            Master(b, -4);
-            return b;
-        }
-        case 3: {  // bright flourish
-            Part run = Melody(Instrument::Bell, "C5:0.25 E5:0.25 G5:0.25 C6:0.25 E6:0.25 G6:0.25",
-                              0.8f, 0.2f, 0.35f, 0.8f);
-            Part chord =
-                Melody(Instrument::Marimba, "r:1.5 C5+E5+G5+C6:1.2", 0.7f, -0.2f, 0.3f, 0.8f);
-            Part strum = Line(Instrument::Pluck, 0.5f, -0.1f, 0.2f);
-            for (float m : Pitches("C4 G4 C5 E5 G5"))
-                strum.notes.push_back({1.5f + 0.02f * (m - 60) / 3, 1.2f, m, 0.7f});
-            Song song = Phrase(120, 2.7f, {run, chord, strum});
-            song.echoBeats = 0.5f;
-            engine::StereoBuffer b = RenderOneShot(song, 1.0f);
-            Master(b, -3);
-            return b;
-        }
-        case 4: {  // short falling phrase
-            Part keys =
-                Melody(Instrument::EPiano, "E5:0.5 D#5:0.5 D5:0.5 C#5:1.5", 0.8f, 0, 0.15f, 0.8f);
-            Part low =
-                Melody(Instrument::Marimba, "E4:0.5 D#4:0.5 D4:0.5 C#4:1.5", 0.5f, 0, 0, 0.6f);
-            engine::StereoBuffer b = RenderOneShot(Phrase(120, 3, {keys, low}), 0.6f);
-            Master(b, -4);
-            return b;
-        }
-        case 5: {  // rising sparkle: three quick bells over a soft chord
-            Part bells =
-                Melody(Instrument::Bell, "G5:0.12 C6:0.12 E6:0.3", 0.8f, 0.15f, 0.25f, 0.75f);
-            Part chord = Melody(Instrument::Marimba, "C5+E5+G5:0.4", 0.5f, -0.15f, 0.1f, 0.6f);
-            Song song = Phrase(120, 0.6f, {bells, chord});
-            song.echoBeats = 0.25f;
-            engine::StereoBuffer b = RenderOneShot(song, 0.35f);
-            Master(b, -5);
-            return b;
-        }
-        default: {  // a little fanfare: a leap up, a run and a held major chord
-            Part lead = Melody(Instrument::Bell, "G4:0.25 C5:0.25 E5:0.25 G5:0.5 E5:0.25 C6:1.5",
-                               0.8f, 0.1f, 0.3f, 0.8f);
-            Part chord =
-                Melody(Instrument::EPiano, "r:1.5 C4+G4+C5+E5:1.5", 0.6f, -0.1f, 0.2f, 0.7f);
-            Part bass =
-                Melody(Instrument::Marimba, "C3:0.5 G3:0.5 C4:0.5 C3:1.5", 0.5f, 0, 0, 0.6f);
-            Song song = Phrase(132, 3, {lead, chord, bass});
-            song.echoBeats = 0.5f;
-            engine::StereoBuffer b = RenderOneShot(song, 0.8f);
-            Master(b, -3);
-            return b;
-        }
-    }
+engine::StereoBuffer Mastered(engine::StereoBuffer buffer, float peakDb) {
+    Master(buffer, peakDb);
+    return buffer;
+}
+
+engine::StereoBuffer SoftClick() {
+    Part click = Melody(Instrument::Click, "A5:0.03", 1, 0, 0, 0.8f);
+    click.glide = 0.55f;
+    return Mastered(RenderOneShot(Phrase(60, 0.03f, {click}), 0.07f), -8);
+}
+
+engine::StereoBuffer LightPickUp() {
+    Part blip = Melody(Instrument::Blip, "D5:0.07", 1, 0, 0, 0.8f);
+    blip.glide = 1.5f;
+    Part ping = Melody(Instrument::Marimba, "r:0.04 A5:0.1", 0.5f, 0, 0, 0.6f);
+    return Mastered(RenderOneShot(Phrase(60, 0.14f, {blip, ping}), 0.12f), -5);
+}
+
+engine::StereoBuffer WoodenTap() {
+    Part tap = Melody(Instrument::Wood, "Eb5:0.05", 1, 0, 0, 1);
+    Part body = Melody(Instrument::Wood, "r:0.01 Eb4:0.05", 0.6f, 0, 0, 0.8f);
+    Part thump = Melody(Instrument::Kick, "C2:0.05", 0.3f, 0, 0, 0.6f);
+    return Mastered(RenderOneShot(Phrase(60, 0.06f, {tap, body, thump}), 0.16f), -4);
+}
+
+engine::StereoBuffer BrightFlourish() {
+    Part run = Melody(Instrument::Bell, "C5:0.25 E5:0.25 G5:0.25 C6:0.25 E6:0.25 G6:0.25", 0.8f,
+                      0.2f, 0.35f, 0.8f);
+    Part chord = Melody(Instrument::Marimba, "r:1.5 C5+E5+G5+C6:1.2", 0.7f, -0.2f, 0.3f, 0.8f);
+    Part strum = Line(Instrument::Pluck, 0.5f, -0.1f, 0.2f);
+    for (float m : Pitches("C4 G4 C5 E5 G5"))
+        strum.notes.push_back({1.5f + 0.02f * (m - 60) / 3, 1.2f, m, 0.7f});
+    Song song = Phrase(120, 2.7f, {run, chord, strum});
+    song.echoBeats = 0.5f;
+    return Mastered(RenderOneShot(song, 1.0f), -3);
+}
+
+engine::StereoBuffer FallingPhrase() {
+    Part keys = Melody(Instrument::EPiano, "E5:0.5 D#5:0.5 D5:0.5 C#5:1.5", 0.8f, 0, 0.15f, 0.8f);
+    Part low = Melody(Instrument::Marimba, "E4:0.5 D#4:0.5 D4:0.5 C#4:1.5", 0.5f, 0, 0, 0.6f);
+    return Mastered(RenderOneShot(Phrase(120, 3, {keys, low}), 0.6f), -4);
+}
+
+// Three quick bells over a soft chord.
+engine::StereoBuffer RisingSparkle() {
+    Part bells = Melody(Instrument::Bell, "G5:0.12 C6:0.12 E6:0.3", 0.8f, 0.15f, 0.25f, 0.75f);
+    Part chord = Melody(Instrument::Marimba, "C5+E5+G5:0.4", 0.5f, -0.15f, 0.1f, 0.6f);
+    Song song = Phrase(120, 0.6f, {bells, chord});
+    song.echoBeats = 0.25f;
+    return Mastered(RenderOneShot(song, 0.35f), -5);
+}
+
+// A leap up, a run and a held major chord.
+engine::StereoBuffer Fanfare() {
+    Part lead = Melody(Instrument::Bell, "G4:0.25 C5:0.25 E5:0.25 G5:0.5 E5:0.25 C6:1.5", 0.8f,
+                       0.1f, 0.3f, 0.8f);
+    Part chord = Melody(Instrument::EPiano, "r:1.5 C4+G4+C5+E5:1.5", 0.6f, -0.1f, 0.2f, 0.7f);
+    Part bass = Melody(Instrument::Marimba, "C3:0.5 G3:0.5 C4:0.5 C3:1.5", 0.5f, 0, 0, 0.6f);
+    Song song = Phrase(132, 3, {lead, chord, bass});
+    song.echoBeats = 0.5f;
+    return Mastered(RenderOneShot(song, 0.8f), -3);
+}
+
+template <Song (*Compose)()>
+engine::StereoBuffer Track() {
+    return Mastered(RenderLoop(Compose()), -3);
 }
 
 }  // namespace
 
-engine::StereoBuffer GameSounds::RenderSound(int index) {
-    return Sound(index);
-}
-
-engine::StereoBuffer GameSounds::RenderMusic(int index) {
-    Song song = index == 0 ? Home1() : index == 1 ? Home2() : GamePlay();
-    engine::StereoBuffer b = RenderLoop(song);
-    Master(b, -3);
-    return b;
-}
-
-namespace {
-
-// Rendering is pure, so it runs off the main thread; the clip objects are made on the main
-// thread because the object registry is not shared between threads.
-std::vector<std::future<engine::StereoBuffer>>& Renders() {
-    static std::vector<std::future<engine::StereoBuffer>> renders;
-    return renders;
-}
-
-}  // namespace
-
-void GameSounds::Preload() {
-    auto& renders = Renders();
-    if (!renders.empty()) return;
-    for (int i = 0; i < kSoundCount; ++i)
-        renders.push_back(std::async(std::launch::async, RenderSound, i));
-    for (int i = 0; i < kMusicCount; ++i)
-        renders.push_back(std::async(std::launch::async, RenderMusic, i));
-}
-
-const GameSounds& GameSounds::Instance() {
-    static const GameSounds sounds;
-    return sounds;
-}
-
-GameSounds::GameSounds() {
-    static constexpr const char* kNames[] = {"BUTTON_UI", "SKEWER_UP", "SKEWER_DOWN", "CHEST_OPEN",
-                                             "LOSE",      "MERGE",     "WIN",         "HOME_1",
-                                             "HOME_2",    "GAME_PLAY"};
-    Preload();
-    auto& renders = Renders();
-    for (size_t i = 0; i < renders.size(); ++i) {
-        _clips.push_back(std::make_unique<engine::AudioClip>(kNames[i], renders[i].get()));
-        (i < kSoundCount ? _sounds : _music).emplace_back(_clips.back().get());
-    }
-    renders.clear();
+const std::vector<GameSounds::Entry>& GameSounds::Clips() {
+    using enum GameSounds::Kind;
+    static const std::vector<Entry> clips{
+        {"BUTTON_UI", Sound, SoftClick},   {"SKEWER_UP", Sound, LightPickUp},
+        {"SKEWER_DOWN", Sound, WoodenTap}, {"CHEST_OPEN", Sound, BrightFlourish},
+        {"LOSE", Sound, FallingPhrase},    {"MERGE", Sound, RisingSparkle},
+        {"WIN", Sound, Fanfare},           {"HOME_1", Music, Track<Home1>},
+        {"HOME_2", Music, Track<Home2>},   {"GAME_PLAY", Music, Track<GamePlay>},
+    };
+    return clips;
 }

@@ -1,27 +1,35 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 
-// The game's own sound effects and music, synthesised once per run. The order of `Sounds()`
-// follows Configs::SOUND_INDEX, the order of `Music()` Configs::MUSIC_INDEX.
+// The game's own sound effects and music. The synthesiser composes them; the build renders each
+// clip of `Clips()` once into assets/sounds/, and a run only opens those files (music streamed).
+// The order of `Sounds()` follows Configs::SOUND_INDEX, the order of `Music()` MUSIC_INDEX.
 class GameSounds {
   public:
-    // Starts rendering on worker threads, so the clips are ready by the time a scene asks.
-    static void Preload();
-    // Waits for the rendering when it is still running. Main thread only.
+    enum class Kind { Sound, Music };
+    struct Entry {
+        const char* name;
+        Kind kind;
+        engine::StereoBuffer (*render)();
+    };
+    // Every clip the game plays, sounds then music; the build renders exactly these.
+    static const std::vector<Entry>& Clips();
+    // Where the rendered clips and their list live, under the asset root.
+    static constexpr const char* FOLDER = "sounds";
+    static constexpr const char* LIST_FILE = "sounds.json";
+    static std::string FileName(const Entry& entry);
+
+    // The clips as listed in the rendered folder; nothing is read or decoded until one plays.
+    // Main thread only.
     static const GameSounds& Instance();
 
     const std::vector<engine::Ref<engine::AudioClip>>& Sounds() const { return _sounds; }
     const std::vector<engine::Ref<engine::AudioClip>>& Music() const { return _music; }
-
-    // The compositions, rendered and mastered, by index.
-    static engine::StereoBuffer RenderSound(int index);
-    static engine::StereoBuffer RenderMusic(int index);
-    static constexpr int kSoundCount = 7;
-    static constexpr int kMusicCount = 3;
 
   private:
     GameSounds();

@@ -28,13 +28,22 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, const StereoBuffer& buffer)
-    : _name(std::move(name)), _sampleRate(buffer.sampleRate) {
+    : _name(std::move(name)),
+      _sampleRate(buffer.sampleRate),
+      _seconds(static_cast<float>(buffer.Frames()) / static_cast<float>(buffer.sampleRate)) {
     _samples.reserve(buffer.Frames() * 2);
     for (size_t i = 0; i < buffer.Frames(); ++i) {
         _samples.push_back(ToPcm(buffer.left[i]));
         _samples.push_back(ToPcm(buffer.right[i]));
     }
 }
+
+AudioClip::AudioClip(std::string name, std::string path, float seconds, bool streamed)
+    : _name(std::move(name)),
+      _sampleRate(44100),
+      _path(std::move(path)),
+      _seconds(std::max(0.f, seconds)),
+      _streamed(streamed) {}
 
 std::vector<uint8_t> AudioClip::ToWav() const {
     const uint32_t dataBytes = static_cast<uint32_t>(_samples.size() * sizeof(int16_t));

@@ -21,17 +21,22 @@ struct StereoBuffer {
     }
 };
 
-// A sound ready to play: 16-bit stereo PCM. Clips are objects so sources hold them by handle.
+// A sound ready to play: either 16-bit stereo PCM in memory, or a file that the device opens
+// when the clip first plays (a streamed clip is read as it plays and never held decoded).
+// Clips are objects so sources hold them by handle.
 class AudioClip : public Object {
   public:
     AudioClip(std::string name, const StereoBuffer& buffer);
+    AudioClip(std::string name, std::string path, float seconds, bool streamed);
 
     const std::string& Name() const { return _name; }
     int SampleRate() const { return _sampleRate; }
     size_t Frames() const { return _samples.size() / 2; }
-    float Length() const { return static_cast<float>(Frames()) / static_cast<float>(_sampleRate); }
-    // Interleaved left/right.
+    float Length() const { return _seconds; }
+    // Interleaved left/right; empty for a clip played from its file.
     const std::vector<int16_t>& Samples() const { return _samples; }
+    const std::string& Path() const { return _path; }
+    bool Streamed() const { return _streamed; }
 
     // The clip as a RIFF/WAVE file image.
     std::vector<uint8_t> ToWav() const;
@@ -41,6 +46,9 @@ class AudioClip : public Object {
     std::string _name;
     int _sampleRate;
     std::vector<int16_t> _samples;
+    std::string _path;
+    float _seconds;
+    bool _streamed = false;
 };
 
 }  // namespace engine

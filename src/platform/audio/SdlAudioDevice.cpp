@@ -39,6 +39,7 @@ SdlAudioDevice::SdlAudioDevice() : _serial(kChannels, 0) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
+    CloseStream();
     for (auto& [key, chunk] : _chunks) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -47,9 +48,13 @@ SdlAudioDevice::~SdlAudioDevice() {
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     const uint64_t key = ClipKey(clip);
     if (auto it = _chunks.find(key); it != _chunks.end()) return it->second;
-    const std::vector<uint8_t> wav = clip.ToWav();
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk = nullptr;
+    if (clip.Samples().empty()) {
+        chunk = Mix_LoadWAV(clip.Path().c_str());
+    } else {
+        const std::vector<uint8_t> wav = clip.ToWav();
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    }
     if (!chunk) {
         LogWarning("Could not load clip {}: {}", clip.Name(), Mix_GetError());
         return nullptr;
@@ -58,7 +63,37 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     return chunk;
 }
 
+void SdlAudioDevice::CloseStream() {
+    if (!_stream) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(_stream);
+    _stream = nullptr;
+}
+
+VoiceId SdlAudioDevice::PlayStream(const AudioClip& clip, float volume, bool loop) {
+    CloseStream();
+    _stream = Mix_LoadMUS(clip.Path().c_str());
+    if (!_stream) {
+        LogWarning("Could not open clip {}: {}", clip.Name(), Mix_GetError());
+        return 0;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(_stream, loop ? -1 : 1) != 0) {
+        LogWarning("Could not play clip {}: {}", clip.Name(), Mix_GetError());
+        CloseStream();
+        return 0;
+    }
+    _streamSerial = _nextSerial++;
+    return (static_cast<VoiceId>(_streamSerial) << 8) | kStreamChannel;
+}
+
+bool SdlAudioDevice::IsStream(VoiceId voice) const {
+    return voice != 0 && (voice & 0xFF) == kStreamChannel &&
+           static_cast<uint32_t>(voice >> 8) == _streamSerial && _stream && Mix_PlayingMusic();
+}
+
 VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    if (clip.Streamed()) return PlayStream(clip, volume, loop);
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -76,28 +111,33 @@ int SdlAudioDevice::ChannelOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
+    if (IsStream(voice)) CloseStream();
     if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlAudioDevice::Pause(VoiceId voice) {
+    if (IsStream(voice)) Mix_PauseMusic();
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
 }
 
 void SdlAudioDevice::Resume(VoiceId voice) {
+    if (IsStream(voice)) Mix_ResumeMusic();
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (IsStream(voice)) Mix_VolumeMusic(MixVolume(volume));
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+    if (IsStream(voice)) return !Mix_PausedMusic();
     const int ch = ChannelOf(voice);
     return ch >= 0 && !Mix_Paused(ch);
 }
 
 bool SdlAudioDevice::IsActive(VoiceId voice) const {
-    return ChannelOf(voice) >= 0;
+    return IsStream(voice) || ChannelOf(voice) >= 0;
 }
 
 }  // namespace engine

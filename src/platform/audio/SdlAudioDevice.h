@@ -7,11 +7,13 @@
 #include "platform/audio/AudioDevice.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// Voices on SDL2_mixer channels. Clips are converted to the device's format on first play
-// and kept until the device closes.
+// Voices on SDL2_mixer channels. A clip is decoded to the device's format on first play and
+// kept until the device closes; a streamed clip plays on the mixer's one music stream, read
+// from its file as it plays, and only the track playing now stays open.
 class SdlAudioDevice : public AudioDevice {
   public:
     // Opens the default output, or returns nullptr with one log line when there is none.
@@ -31,11 +33,18 @@ class SdlAudioDevice : public AudioDevice {
     // The channel still carries this voice (channels are reused by later voices).
     int ChannelOf(VoiceId voice) const;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
+    VoiceId PlayStream(const AudioClip& clip, float volume, bool loop);
+    bool IsStream(VoiceId voice) const;
+    void CloseStream();
 
     static constexpr int kChannels = 24;
+    // The channel number that stands for the music stream inside a voice id.
+    static constexpr int kStreamChannel = 0xFF;
     std::vector<uint32_t> _serial;
     uint32_t _nextSerial = 1;
     std::unordered_map<uint64_t, Mix_Chunk*> _chunks;
+    Mix_Music* _stream = nullptr;
+    uint32_t _streamSerial = 0;
 };
 
 }  // namespace engine

@@ -1,16 +1,43 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "game/shell/GameSounds.h"
+#include "platform/resources/Resources.h"
 #include "support/ScratchDir.h"
 
 using namespace engine;
 
 namespace {
+
+// Every clip straight from the synthesiser, rendered once for all the tests of this file.
+const std::vector<std::unique_ptr<AudioClip>>& Rendered() {
+    static const std::vector<std::unique_ptr<AudioClip>> clips = [] {
+        std::vector<std::future<StereoBuffer>> renders;
+        for (const GameSounds::Entry& e : GameSounds::Clips())
+            renders.push_back(std::async(std::launch::async, e.render));
+        std::vector<std::unique_ptr<AudioClip>> out;
+        for (size_t i = 0; i < renders.size(); ++i)
+            out.push_back(
+                std::make_unique<AudioClip>(GameSounds::Clips()[i].name, renders[i].get()));
+        return out;
+    }();
+    return clips;
+}
+
+std::vector<const AudioClip*> RenderedOf(GameSounds::Kind kind) {
+    std::vector<const AudioClip*> out;
+    for (size_t i = 0; i < GameSounds::Clips().size(); ++i)
+        if (GameSounds::Clips()[i].kind == kind) out.push_back(Rendered()[i].get());
+    return out;
+}
 
 struct Stats {
     float peak = 0;
@@ -49,9 +76,6 @@ bool SoxStats(const std::string& wav, float& peakDb, float& dc) {
 }
 
 TEST(GameSoundsTest, ClipsHaveTheirLengthsAndStayBelowFullScale) {
-    const GameSounds& sounds = GameSounds::Instance();
-    ASSERT_EQ(sounds.Sounds().size(), 7u);
-    ASSERT_EQ(sounds.Music().size(), 3u);
     const std::pair<const char*, std::pair<float, float>> lengths[] = {
         {"BUTTON_UI", {0.05f, 0.2f}},
         {"SKEWER_UP", {0.1f, 0.4f}},
@@ -64,12 +88,11 @@ TEST(GameSoundsTest, ClipsHaveTheirLengthsAndStayBelowFullScale) {
         {"HOME_2", {30, 60}},
         {"GAME_PLAY", {30, 60}},
     };
-    std::vector<Ref<AudioClip>> all = sounds.Sounds();
-    all.insert(all.end(), sounds.Music().begin(), sounds.Music().end());
-    for (size_t i = 0; i < all.size(); ++i) {
-        const AudioClip& clip = *all[i];
-        const auto& [name, range] = lengths[i];
-        EXPECT_EQ(clip.Name(), name);
+    for (const auto& [name, range] : lengths) {
+        const auto it = std::find_if(Rendered().begin(), Rendered().end(),
+                                     [&](const auto& clip) { return clip->Name() == name; });
+        ASSERT_NE(it, Rendered().end()) << name;
+        const AudioClip& clip = **it;
         EXPECT_GE(clip.Length(), range.first) << name;
         EXPECT_LE(clip.Length(), range.second) << name;
         const Stats st = Measure(clip);
@@ -80,7 +103,7 @@ TEST(GameSoundsTest, ClipsHaveTheirLengthsAndStayBelowFullScale) {
 }
 
 TEST(GameSoundsTest, MusicLoopsWithoutAClickAtTheSeam) {
-    for (const Ref<AudioClip>& track : GameSounds::Instance().Music()) {
+    for (const AudioClip* track : RenderedOf(GameSounds::Kind::Music)) {
         const Stats st = Measure(*track);
         EXPECT_LE(st.jump, st.step) << track->Name();
         EXPECT_LT(st.jump, 0.05f) << track->Name();
@@ -91,10 +114,7 @@ TEST(GameSoundsTest, SoxAgreesOnPeakAndOffset) {
     if (std::system("sox --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
     const ScratchDir scratch("embertrays_clips");
     const std::filesystem::path& dir = scratch.Path();
-    std::vector<Ref<AudioClip>> all = GameSounds::Instance().Sounds();
-    all.insert(all.end(), GameSounds::Instance().Music().begin(),
-               GameSounds::Instance().Music().end());
-    for (const Ref<AudioClip>& clip : all) {
+    for (const auto& clip : Rendered()) {
         const std::string wav = (dir / (clip->Name() + ".wav")).string();
         ASSERT_TRUE(clip->WriteWav(wav));
         float peakDb = 0, dc = 1;
@@ -102,6 +122,39 @@ TEST(GameSoundsTest, SoxAgreesOnPeakAndOffset) {
         EXPECT_LT(peakDb, -1) << clip->Name();
         EXPECT_LT(std::abs(dc), 1e-3f) << clip->Name();
     }
+}
+
+// The files the game plays are what the synthesiser makes today: one per listed clip, of the
+// rendered length, and in a form SDL2_mixer opens (sounds whole, music as a stream).
+TEST(GameSoundsTest, RenderedFilesMatchTheClipsAndOpenInTheMixer) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    const GameSounds& shipped = GameSounds::Instance();
+    std::vector<Ref<AudioClip>> files = shipped.Sounds();
+    files.insert(files.end(), shipped.Music().begin(), shipped.Music().end());
+    ASSERT_EQ(files.size(), GameSounds::Clips().size());
+    for (const Ref<AudioClip>& file : files) {
+        const auto rendered =
+            std::find_if(Rendered().begin(), Rendered().end(),
+                         [&](const auto& c) { return c->Name() == file->Name(); });
+        ASSERT_NE(rendered, Rendered().end()) << file->Name();
+        EXPECT_NEAR(file->Length(), (*rendered)->Length(), 1e-3f) << file->Name();
+        EXPECT_TRUE(file->Samples().empty()) << file->Name();
+        if (file->Streamed()) {
+            Mix_Music* music = Mix_LoadMUS(file->Path().c_str());
+            EXPECT_NE(music, nullptr) << file->Path() << ": " << Mix_GetError();
+            Mix_FreeMusic(music);
+        } else {
+            Mix_Chunk* chunk = Mix_LoadWAV(file->Path().c_str());
+            ASSERT_NE(chunk, nullptr) << file->Path() << ": " << Mix_GetError();
+            const float seconds = static_cast<float>(chunk->alen) / (44100.f * 4);
+            EXPECT_NEAR(seconds, file->Length(), 0.01f) << file->Path();
+            Mix_FreeChunk(chunk);
+        }
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
