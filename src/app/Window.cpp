@@ -97,9 +97,11 @@ class Window {
             const float dt = std::min(kMaxFrameTime, static_cast<float>((now - last) / frequency));
             last = now;
             engine.Step(dt);
-            _renderer->Present();
+            // An unchanged frame is not drawn, so nothing is presented and vsync paces nothing.
+            const bool presented = engine::RenderSystem::Current().FrameDrawn();
+            if (presented) _renderer->Present();
             if (engine.QuitRequested()) break;
-            WaitForFrame(start, engine.GetTime().TargetFrameRate(), frequency);
+            WaitForFrame(start, FrameRate(engine, presented), frequency);
         }
         return 0;
     }
@@ -115,15 +117,25 @@ class Window {
         _renderer->SetVSync(vsync);
     }
 
-    static void WaitForFrame(Uint64 start, int targetFrameRate, double frequency) {
-        if (targetFrameRate <= 0) return;
-        const double end = static_cast<double>(start) + frequency / targetFrameRate;
-        // Sleep most of the rest, then spin the last millisecond for an even pace.
+    // The pace the loop keeps itself: the target frame rate when one is set; with vsync asked,
+    // the display's rate on frames that vsync did not pace (not presented, or no vsync to be had).
+    int FrameRate(engine::Engine& engine, bool presented) const {
+        if (const int target = engine.GetTime().TargetFrameRate(); target > 0) return target;
+        if (!_vsync || (presented && _renderer->PacedByVSync())) return 0;
+        SDL_DisplayMode mode{};
+        const bool known = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0;
+        return known ? mode.refresh_rate : 60;
+    }
+
+    // Sleeps, never spins: an idle game must cost next to nothing.
+    static void WaitForFrame(Uint64 start, int frameRate, double frequency) {
+        if (frameRate <= 0) return;
+        const double end = static_cast<double>(start) + frequency / frameRate;
         for (;;) {
             const double left =
                 (end - static_cast<double>(SDL_GetPerformanceCounter())) / frequency;
-            if (left <= 0) return;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+            if (left <= 0.0005) return;
+            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000)));
         }
     }
 
@@ -187,6 +199,10 @@ class Window {
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 engine.SetApplicationFocus(false);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                engine::RenderSystem::Current().Redraw();
                 break;
             default:
                 break;

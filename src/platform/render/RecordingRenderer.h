@@ -21,6 +21,10 @@ class RecordingRenderer final : public NullRenderer {
 
     using NullRenderer::NullRenderer;
 
+    // Records like a window, which keeps its pixels: unchanged frames then never arrive.
+    void SetKeepsPixels(bool keeps) { _keepsPixels = keeps; }
+    bool KeepsPixels() const override { return _keepsPixels; }
+
     void Clear(Color color) override;
     void DrawQuad(const Quad& quad) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -33,6 +37,7 @@ class RecordingRenderer final : public NullRenderer {
 
   private:
     std::vector<Call> _calls;
+    bool _keepsPixels = false;
 };
 
 }  // namespace engine

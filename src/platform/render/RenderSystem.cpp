@@ -58,6 +58,7 @@ void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
     _textures.reset();
     _renderer = std::move(renderer);
     _textures = std::make_unique<TextureCache>(*_renderer);
+    _redraw = true;
 }
 
 void RenderSystem::AddOverlay(OverlayDrawer& overlay) {
@@ -115,7 +116,7 @@ Vec2 RenderSystem::View::ToScreen(Vec3 world) const {
             screen.height / 2.f - (world.y - eye.y) * pixelsPerUnit};
 }
 
-void RenderSystem::DrawSprite(const View& view, SpriteRenderer& renderer) {
+void RenderSystem::DrawSprite(Renderer& out, const View& view, SpriteRenderer& renderer) {
     const Sprite& sprite = *renderer._sprite;
     const Transform& transform = renderer.GetTransform();
     const Vec3 scale = transform.LossyScale();
@@ -164,15 +165,15 @@ void RenderSystem::DrawSprite(const View& view, SpriteRenderer& renderer) {
         quad.flipY = drawn.flipY;
         quad.tint = drawn.tint;
     }
-    _renderer->DrawQuad(quad);
+    out.DrawQuad(quad);
 }
 
-void RenderSystem::DrawSprites(Camera& camera) {
+void RenderSystem::DrawSprites(Renderer& out, Camera& camera) {
     const PixelSize screen = camera.TargetTexture() ? _renderer->TextureSize(camera.TargetTexture())
                                                     : _renderer->OutputSize();
     const View view{screen, screen.height / (2 * camera.OrthographicSize()),
                     camera.GetTransform().Position()};
-    for (const DrawItem& item : _drawList) DrawSprite(view, *item.sprite);
+    for (const DrawItem& item : _drawList) DrawSprite(out, view, *item.sprite);
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -180,33 +181,42 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (camera.TargetTexture() != previous) _renderer->SetRenderTarget(camera.TargetTexture());
     CollectSprites();
     _renderer->Clear(camera.BackgroundColor());
-    DrawSprites(camera);
+    DrawSprites(*_renderer, camera);
     if (camera.TargetTexture() != previous) _renderer->SetRenderTarget(previous);
+    _redraw = true;
 }
 
 void RenderSystem::OnRender() {
     CollectSprites();
+    // A target that keeps its pixels gets the frame only when it changed.
+    const bool recording = _renderer->KeepsPixels();
+    if (recording) _frame.Begin(*_renderer);
+    Renderer& out = recording ? static_cast<Renderer&>(_frame) : *_renderer;
     _cameraOrder = _cameras;
     InsertionSort(_cameraOrder, [](Camera* c) { return c->Depth(); });
     for (Camera* camera : _cameraOrder) {
         if (!camera->TargetTexture()) continue;
-        _renderer->SetRenderTarget(camera->TargetTexture());
-        _renderer->Clear(camera->BackgroundColor());
-        DrawSprites(*camera);
+        out.SetRenderTarget(camera->TargetTexture());
+        out.Clear(camera->BackgroundColor());
+        DrawSprites(out, *camera);
     }
-    _renderer->SetRenderTarget(0);
+    out.SetRenderTarget(0);
     bool cleared = false;
     for (Camera* camera : _cameraOrder) {
         if (camera->TargetTexture()) continue;
         // The first camera clears the window; later ones draw over it.
-        if (!cleared) _renderer->Clear(camera->BackgroundColor());
+        if (!cleared) out.Clear(camera->BackgroundColor());
         cleared = true;
-        DrawSprites(*camera);
+        DrawSprites(out, *camera);
     }
-    if (!cleared) _renderer->Clear({0, 0, 0, 1});
+    if (!cleared) out.Clear({0, 0, 0, 1});
     _overlayOrder = _overlays;
     InsertionSort(_overlayOrder, [](OverlayDrawer* o) { return o->OverlayOrder(); });
-    for (size_t i = 0; i < _overlayOrder.size(); ++i) _overlayOrder[i]->DrawOverlay(*_renderer);
+    for (size_t i = 0; i < _overlayOrder.size(); ++i) _overlayOrder[i]->DrawOverlay(out);
+    const PixelSize output = _renderer->OutputSize();
+    _frameDrawn = !recording || _frame.End(_redraw || output != _lastOutput);
+    _redraw = false;
+    _lastOutput = output;
 }
 
 void RenderSystem::OnEndOfFrame() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/FrameRecorder.h"
 #include "platform/render/OverlayDrawer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -17,8 +18,9 @@ class Transform;
 
 // Draws the frame: every camera with a target texture into it, then the cameras of the window
 // (clear, sprites sorted by sorting layer, order in layer and hierarchy order), then the
-// overlays (the UI). Presenting is left to the window loop. Starts with a null renderer of the
-// default window size, so tests and headless runs need no setup.
+// overlays (the UI). A frame whose draws equal the last frame's is not drawn again; presenting
+// is left to the window loop, which asks FrameDrawn. Starts with a null renderer of the default
+// window size, so tests and headless runs need no setup.
 class RenderSystem final : public EngineSystem {
   public:
     static constexpr PixelSize DEFAULT_SIZE{540, 960};
@@ -40,6 +42,11 @@ class RenderSystem final : public EngineSystem {
     // Draws the camera's view into its target now (the window when it has none), without the
     // overlays. Used for captures; the frame does this by itself for every enabled camera.
     void RenderCamera(Camera& camera);
+
+    // Whether the last frame reached the renderer (false: it equalled the one before).
+    bool FrameDrawn() const { return _frameDrawn; }
+    // The next frame is drawn even if unchanged: the window lost its pixels.
+    void Redraw() { _redraw = true; }
 
     void OnRender() override;
     void OnEndOfFrame() override;
@@ -66,8 +73,8 @@ class RenderSystem final : public EngineSystem {
     static uint64_t DrawKey(const SpriteRenderer& sprite, size_t hierarchy);
     void CollectSprites();
     void CollectFrom(Transform& transform);
-    void DrawSprites(Camera& camera);
-    void DrawSprite(const View& view, SpriteRenderer& sprite);
+    void DrawSprites(Renderer& out, Camera& camera);
+    void DrawSprite(Renderer& out, const View& view, SpriteRenderer& sprite);
 
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<TextureCache> _textures;
@@ -76,6 +83,10 @@ class RenderSystem final : public EngineSystem {
     std::vector<Camera*> _cameras;
     std::vector<Camera*> _cameraOrder;
     std::vector<DrawItem> _drawList;
+    FrameRecorder _frame;
+    PixelSize _lastOutput{};
+    bool _frameDrawn = false;
+    bool _redraw = true;
 };
 
 }  // namespace engine

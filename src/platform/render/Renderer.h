@@ -41,6 +41,7 @@ struct Quad {
     Color tint = Color::White();
     bool flipX = false;
     bool flipY = false;
+    bool operator==(const Quad&) const = default;
 };
 
 // One corner of a triangle: position in pixels, colour (multiplies the texture), uv in 0..1.
@@ -48,6 +49,7 @@ struct Vertex {
     Vec2 position{};
     Color color = Color::White();
     Vec2 uv{};
+    bool operator==(const Vertex&) const = default;
 };
 
 // Draws into the window, a software surface, or nowhere (headless and tests).
@@ -60,6 +62,9 @@ class Renderer {
     virtual PixelSize OutputSize() const = 0;
     virtual void Clear(Color color) = 0;
     virtual void Present() = 0;
+    // The target holds what was drawn until it is drawn over (a window, a surface), so a frame
+    // equal to the last one need not be drawn again.
+    virtual bool KeepsPixels() const { return false; }
 
     // Textures. Loaders log one line and return 0 when the data cannot be read.
     // SVG text is rasterised, anti-aliased, filling exactly the given pixel size, its pixels

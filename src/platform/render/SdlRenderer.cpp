@@ -124,6 +124,11 @@ void SdlRenderer::SetVSync(bool vsync) {
     SDL_RenderSetVSync(_renderer, vsync ? 1 : 0);
 }
 
+bool SdlRenderer::PacedByVSync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 PixelSize SdlRenderer::OutputSize() const {
     // Some SDL renderers answer with the target's size while one is bound.
     if (_target) return _windowSize;

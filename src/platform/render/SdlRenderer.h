@@ -27,10 +27,13 @@ class SdlRenderer final : public Renderer {
 
     SDL_Renderer* Handle() const { return _renderer; }
     void SetVSync(bool vsync);
+    // Present waits for the display: SDL granted vsync.
+    bool PacedByVSync() const;
 
     PixelSize OutputSize() const override;
     void Clear(Color color) override;
     void Present() override;
+    bool KeepsPixels() const override { return true; }
 
     TextureId LoadSvg(std::string_view svg, PixelSize size, Color tint) override;
     TextureId LoadPng(const std::string& path) override;
