@@ -290,4 +290,28 @@ TEST(ImageFileTest, APngWrittenReadsBackTheSame) {
     EXPECT_FALSE(SavePng(PixelBuffer{}, path));
 }
 
+TEST_F(SdlRendererTest, AScaledDrawStaysFilteredWhenItsTextureIsThenLaidTexelOnPixel) {
+    // One black and one white texel. Stretched, the middle blends; laid texel on pixel (sampled
+    // nearest), each pixel is its texel. Both draws wait in SDL's queue until the read.
+    const std::vector<uint8_t> rgba{0, 0, 0, 255, 255, 255, 255, 255};
+    const TextureId texture = renderer->CreateTexture({2, 1}, rgba);
+    renderer->Clear(Color::Hex(0x000000));
+    Quad stretched;
+    stretched.texture = texture;
+    stretched.center = {16, 8};
+    stretched.size = {32, 8};
+    renderer->DrawQuad(stretched);
+    Quad exact = stretched;
+    exact.center = {41, 30.5f};
+    exact.size = {2, 1};
+    renderer->DrawQuad(exact);
+
+    const PixelBuffer p = renderer->ReadPixels();
+    const int middle = At(p, 16, 8)[0];
+    EXPECT_GT(middle, 40);
+    EXPECT_LT(middle, 215);
+    ExpectColour(At(p, 40, 30), {0, 0, 0, 255});
+    ExpectColour(At(p, 41, 30), {255, 255, 255, 255});
+}
+
 }  // namespace

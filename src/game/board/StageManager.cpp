@@ -227,11 +227,9 @@ Routine StageManager::ActiveRandomEffect() {
     std::vector<ItemController*> standing;
     while (true) {
         standing.clear();
-        for (const auto& tray : _trays) {
-            if (!tray) continue;
-            for (ItemController* item : tray->GetItemOnTray(false))
-                if (!item->IsMerged()) standing.push_back(item);
-        }
+        for (const auto& tray : _trays)
+            if (tray) tray->AppendItemsOnTray(standing);
+        std::erase_if(standing, [](const ItemController* item) { return item->IsMerged(); });
         if (!standing.empty()) {
             standing[Rng().Below(static_cast<int>(standing.size()))]->PlaySmoke();
             wait = Rng().Range(SMOKE_MIN_WAIT, SMOKE_MAX_WAIT);

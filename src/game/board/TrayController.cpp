@@ -425,6 +425,11 @@ std::vector<ItemController*> TrayController::GetItemOnTray(bool getNull) const {
     return items;
 }
 
+void TrayController::AppendItemsOnTray(std::vector<ItemController*>& out) const {
+    for (const auto& point : _skewerTrayPoints)
+        if (ItemController* item = ItemAt(point)) out.push_back(item);
+}
+
 std::vector<ItemController*> TrayController::GetItemOnDish() const {
     std::vector<ItemController*> items;
     for (const auto& point : _skewerDishPoints) items.push_back(ItemAt(point));

@@ -70,6 +70,8 @@ class TrayController : public engine::Component {
 
     // Queries.
     std::vector<ItemController*> GetItemOnTray(bool getNull) const;
+    // The skewers standing on the tray, appended to a caller's list: no allocation of its own.
+    void AppendItemsOnTray(std::vector<ItemController*>& out) const;
     std::vector<ItemController*> GetItemOnDish() const;
     bool IsAnySkewerOnDish() const;
     bool IsAnyItemOnTray() const;

@@ -78,6 +78,20 @@ std::string StretchedTo(std::string_view svg, PixelSize size) {
     return out;
 }
 
+// The rectangle starts on a pixel corner and has the size of the texels it shows.
+bool LaidTexelOnPixel(const SDL_FRect& dst, const SDL_Rect* src, SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (src) {
+        w = src->w, h = src->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    constexpr float kEps = 0.01f;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < kEps; };
+    return whole(dst.x) && whole(dst.y) && std::fabs(dst.w - static_cast<float>(w)) < kEps &&
+           std::fabs(dst.h - static_cast<float>(h)) < kEps;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
@@ -164,6 +178,17 @@ TextureId SdlRenderer::Adopt(SDL_Texture* texture, bool opaque, SDL_Surface* pix
 SDL_Texture* SdlRenderer::Find(TextureId texture) const {
     auto it = _textures.find(texture);
     return it == _textures.end() ? nullptr : it->second.texture;
+}
+
+// A picture laid texel on pixel looks the same sampled nearest, and llvmpipe and the software
+// renderer copy it far faster than they filter it: most sprites are drawn so once held still.
+void SdlRenderer::SetSampling(TextureId texture, bool exact) {
+    auto it = _textures.find(texture);
+    if (it == _textures.end() || it->second.nearest == exact) return;
+    // SDL applies a scale mode at once, to the draws still queued as well.
+    SDL_RenderFlush(_renderer);
+    SDL_SetTextureScaleMode(it->second.texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    it->second.nearest = exact;
 }
 
 SDL_Texture* SdlRenderer::Use(TextureId texture, bool faded) {
@@ -263,13 +288,19 @@ void SdlRenderer::DrawQuad(const Quad& quad) {
                           static_cast<int>(quad.source.width),
                           static_cast<int>(quad.source.height)};
     const SDL_Rect* src = source.w > 0 && source.h > 0 ? &source : nullptr;
-    const SDL_FRect dst{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2,
-                        quad.size.x, quad.size.y};
+    SDL_FRect dst{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2, quad.size.x,
+                  quad.size.y};
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     if (quad.rotation == 0 && flip == 0) {
+        SDL_Texture* own = Find(quad.texture);
+        const bool exact = texture == own && LaidTexelOnPixel(dst, src, texture);
+        if (texture == own) SetSampling(quad.texture, exact);
+        if (exact)
+            dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
         SDL_RenderCopyF(_renderer, texture, src, &dst);
         return;
     }
+    if (texture == Find(quad.texture)) SetSampling(quad.texture, false);
     const SDL_FPoint pivot{quad.pivot.x * quad.size.x, quad.pivot.y * quad.size.y};
     SDL_RenderCopyExF(_renderer, texture, src, &dst, quad.rotation, &pivot,
                       static_cast<SDL_RendererFlip>(flip));

@@ -63,6 +63,7 @@ class SdlRenderer final : public Renderer {
         uint32_t lastTint = 0xFFFFFFFF;  // RGBA bytes of its last coloured draw, when, and
         uint64_t lastTintFrame = 0;      // for how many frames before that it held
         uint8_t tintRun = 0;
+        bool nearest = false;  // sampled nearest now, not filtered
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -70,6 +71,8 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* Find(TextureId texture) const;
     // Binds the texture for a draw whose colour reaches the given alpha.
     SDL_Texture* Use(TextureId texture, bool faded);
+    // Nearest sampling for a draw laid texel on pixel, filtering for any other.
+    void SetSampling(TextureId texture, bool exact);
     void ApplyClip();
     void FillQuad(const Quad& quad);
     // Whether two triangles (six indices into _vertices) make a straight rectangle with the
