@@ -90,6 +90,12 @@ TEST_F(InputTest, LongTextIsSplitOnCharacterBoundaries) {
     Input::InjectText(text);
     Step();
     EXPECT_EQ(Input::InputString(), text);
+
+    // Stray continuation bytes, longer than an event, hold no boundary at all.
+    const std::string stray(100, '\x8b');
+    Input::InjectText(stray);
+    Step();
+    EXPECT_EQ(Input::InputString(), stray);
 }
 
 TEST_F(InputTest, AFrameOfPointerEventsAllocatesNothing) {

@@ -24,8 +24,11 @@ void Input::InjectText(std::string_view utf8) {
     Input& input = Current();
     // Split into queue events on character boundaries.
     while (!utf8.empty()) {
-        size_t n = std::min(utf8.size(), Event{}.text.size());
+        const size_t most = std::min(utf8.size(), Event{}.text.size());
+        size_t n = most;
         while (n < utf8.size() && n > 0 && (static_cast<uint8_t>(utf8[n]) & 0xC0) == 0x80) --n;
+        // A run of continuation bytes longer than an event holds no boundary: cut it anywhere.
+        if (n == 0) n = most;
         Event event{Kind::Text};
         std::memcpy(event.text.data(), utf8.data(), n);
         event.textLength = static_cast<uint8_t>(n);
