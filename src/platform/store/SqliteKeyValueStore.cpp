@@ -261,8 +261,18 @@ void SqliteKeyValueStore::Write(std::string_view key, BindValue bindValue) {
     ResetOnExit reset(set);
     BindText(set, 1, key);
     bindValue(set);
-    if (sqlite3_step(set) != SQLITE_DONE)
-        LogError("Player store could not write {}: {}", key, sqlite3_errmsg(_db.get()));
+    if (sqlite3_step(set) == SQLITE_DONE) {
+        _writesFailing = false;
+        return;
+    }
+    // SQLite leaves the file as it was before the failed write. A failing or full disk tends to
+    // fail every write after it too: one line says so, until a write gets through again.
+    if (!_writesFailing)
+        LogError(
+            "Player store could not write {}: {}; the game goes on with the values saved "
+            "before",
+            key, sqlite3_errmsg(_db.get()));
+    _writesFailing = true;
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int32_t value) {

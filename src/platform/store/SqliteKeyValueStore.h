@@ -75,6 +75,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
     Statement _set;
     int _transactionDepth = 0;
     bool _transactionOpen = false;
+    // Set by a failed write, cleared by the next one that succeeds.
+    bool _writesFailing = false;
 };
 
 }  // namespace engine
