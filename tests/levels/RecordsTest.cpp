@@ -27,6 +27,23 @@ void Write(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
+TEST(StageContainer, EntriesReachingOutsideTheListsFolderAreRefused) {
+    const auto dir = TempDir("container-escape");
+    Write(dir / "outside.json", Stage({Triple({"aaa"})}).ToJsonText());
+    Write(dir / "levels" / "one.json", Stage({Triple({"aaa"})}).ToJsonText());
+    for (const std::string& entry :
+         {std::string("../outside.json"), std::string("one/../../outside.json"),
+          (dir / "outside.json").string()}) {
+        SCOPED_TRACE(entry);
+        Write(dir / "levels" / "StageContainerSO.json",
+              R"({"allStages": ["one.json"], "allStages2": [")" + entry + R"("]})");
+        auto container = StageContainerFiles::Load(dir / "levels" / "StageContainerSO.json");
+        ASSERT_FALSE(container);
+        EXPECT_NE(container.Error().find("leaves the level folder"), std::string::npos)
+            << container.Error();
+    }
+}
+
 }  // namespace
 
 TEST(StageRecords, JsonRoundTripKeepsEveryField) {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "platform/log/Log.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Sprite.h"
@@ -272,6 +274,27 @@ TEST_F(SdlRendererTest, APngSpriteIsFoundByNameAndLoadedAtItsOwnSize) {
     EXPECT_EQ(renderer->TextureSize(texture), (PixelSize{5, 3}));
     std::filesystem::remove_all(root);
     EXPECT_EQ(renderer->LoadPng(sprite->Source()), 0u);
+}
+
+TEST(AssetPaths, NamesThatReachOutsideTheAssetsAreRefusedWithOneLine) {
+    const std::string previous = AssetRoot();
+    const ScratchDir scratch("ember_asset_paths");
+    const auto& root = scratch.Path();
+    std::filesystem::create_directories(root / "assets" / "sprites");
+    PixelBuffer pixels{2, 2, std::vector<uint8_t>(2 * 2 * 4, 90)};
+    ASSERT_TRUE(SavePng(pixels, (root / "secret.png").string()));
+    std::ofstream(root / "secret.json") << "{}";
+    SetAssetRoot((root / "assets").string());
+    for (const std::string& name : {std::string("../../secret"), (root / "secret").string()}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_EQ(Sprite::Find(name), nullptr);
+        EXPECT_FALSE(LoadJsonAsset(name + ".json"));
+        ASSERT_EQ(log.Lines().size(), 2u);
+        for (const std::string& line : log.Lines())
+            EXPECT_NE(line.find("leaves the assets folder"), std::string::npos) << line;
+    }
+    SetAssetRoot(previous);
 }
 
 TEST(ImageFileTest, APngWrittenReadsBackTheSame) {

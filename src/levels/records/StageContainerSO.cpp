@@ -5,6 +5,15 @@
 
 namespace {
 
+// A list names files beside it or below it; an absolute path or a step up could reach any
+// file on the device.
+bool StaysInFolder(const std::filesystem::path& entry) {
+    if (entry.empty() || entry.has_root_path()) return false;
+    for (const auto& part : entry)
+        if (part == "..") return false;
+    return true;
+}
+
 RecordResult<std::vector<std::filesystem::path>> ReadList(const nlohmann::json& json,
                                                           const char* key,
                                                           const std::filesystem::path& file) {
@@ -16,7 +25,11 @@ RecordResult<std::vector<std::filesystem::path>> ReadList(const nlohmann::json& 
     for (const auto& entry : *it) {
         if (!entry.is_string())
             return Result::Fail(file.string() + ": \"" + key + "\" holds a non-text entry");
-        paths.push_back(file.parent_path() / entry.get<std::string>());
+        const std::filesystem::path name = entry.get<std::string>();
+        if (!StaysInFolder(name))
+            return Result::Fail(file.string() + ": \"" + key + "\" entry \"" + name.string() +
+                                "\" leaves the level folder; refused");
+        paths.push_back(file.parent_path() / name);
     }
     return Result::Ok(std::move(paths));
 }

@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Sprite> Load(const std::string& name) {
+    // Names come from data files, which must not reach outside the assets.
+    if (!IsInsideAssets(name)) {
+        LogWarning("sprite name {} leaves the assets folder; refused", name);
+        return nullptr;
+    }
     const std::string base = AssetPath("sprites/" + name);
     if (auto svg = ReadFileBytes(base + ".svg")) {
         if (auto box = SvgViewBox(*svg)) return std::make_unique<Sprite>(name, true, *svg, *box);

@@ -40,7 +40,19 @@ std::string AssetPath(const std::string& relative) {
     return Root() + "/" + relative;
 }
 
+bool IsInsideAssets(const std::string& relative) {
+    const std::filesystem::path path(relative);
+    if (path.empty() || path.has_root_path()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
 std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative) {
+    if (!IsInsideAssets(relative)) {
+        LogError("asset path {} leaves the assets folder; refused", relative);
+        return std::nullopt;
+    }
     const std::string path = AssetPath(relative);
     std::error_code error;
     const auto type = std::filesystem::status(path, error).type();

@@ -17,7 +17,11 @@ const std::string& AssetRoot();
 void SetAssetRoot(std::string root);
 std::string AssetPath(const std::string& relative);
 
-// Reads a JSON file under the asset root; logs one line and returns nothing on failure.
+// False for a path that could leave the asset root: absolute, or with a ".." step.
+bool IsInsideAssets(const std::string& relative);
+
+// Reads a JSON file under the asset root; logs one line and returns nothing on failure,
+// a path outside the root included.
 std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative);
 
 // Resource path ("Popup/Win", "RemoteConfig/RemoteConfigData") to template or data asset.
