@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/AppMainThread.h"
 #include "platform/Engine.h"
@@ -141,6 +142,34 @@ TEST_F(AppMainThreadTest, AnActionWhoseOwnerIsGoneDoesNotRun) {
     Scheduler().AddDelayFrameAction(0, live, _count);
     Frames(1);
     EXPECT_EQ(_runs, 2);
+}
+
+// Asks for its delay from inside its own update, as game code does.
+class DelayAsker : public engine::Component {
+  public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+TEST_F(AppMainThreadTest, AFrameDelayAskedForInsideAnUpdateCountsFromTheNextFrame) {
+    // One asker updates before the scheduler and one after it.
+    auto* before = _engine.CreateObject("before")->AddComponent<DelayAsker>();
+    Scheduler();
+    auto* after = _engine.CreateObject("after")->AddComponent<DelayAsker>();
+    Frames(1);
+    for (DelayAsker* asker : {before, after}) {
+        SCOPED_TRACE(asker == before ? "before the scheduler" : "after the scheduler");
+        const auto frame = [this] { return _engine.GetTime().FrameCount(); };
+        uint64_t asked = 0, ran = 0;
+        asker->onUpdate = [&] {
+            asked = frame();
+            Scheduler().AddDelayFrameAction(1, [&] { ran = frame(); });
+        };
+        Frames(3);
+        EXPECT_EQ(ran, asked + 1);
+    }
 }
 
 }  // namespace

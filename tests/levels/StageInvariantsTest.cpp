@@ -49,6 +49,9 @@ const BrokenCase CASES[] = {
          s.Config.TrayData[1] = Triple({"aaa", "b.."}, 0);
      },
      "base.json: tray 1: lock id 0 has only 0 skewers outside this tray"},
+    {"lock kind with two skewers outside its tray",
+     [](StageDataSO& s) { s.Config.TrayData[1].BlockSkewerId = 0; },
+     "base.json: tray 1: lock id 0 has only 2 skewers outside this tray"},
     {"advert tray with a lock",
      [](StageDataSO& s) {
          s.Config.TrayData[2].IsAds = true;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -160,6 +162,35 @@ TEST_F(RoutineTest, WaitConditionsMayDestroyStartAndStopRoutines) {
     EXPECT_EQ(alongside, 4);
     EXPECT_EQ(counted, 1 + 3);
     EXPECT_EQ(engine.Routines().Count(), 4u);
+}
+
+// Starts routines from inside its own update, as game code does.
+class UpdateStarter : public Component {
+  public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+Routine ResumeFrame(Wait::Awaitable wait, uint64_t& frame) {
+    co_await wait;
+    frame = Engine::Current().GetTime().FrameCount();
+}
+
+TEST_F(RoutineTest, WaitsStartedInsideAnUpdateCountFromTheNextFrame) {
+    auto* starter = engine.CreateObject("starter")->AddComponent<UpdateStarter>();
+    Step(2);
+    uint64_t started = 0, nextFrame = 0, seconds = 0;
+    starter->onUpdate = [&] {
+        started = engine.GetTime().FrameCount();
+        starter->StartRoutine(ResumeFrame(Wait::NextFrame(), nextFrame));
+        // 1.8 frames: the frame it was started in must not count towards it.
+        starter->StartRoutine(ResumeFrame(Wait::Seconds(0.03f), seconds));
+    };
+    Step(5);
+    EXPECT_EQ(nextFrame, started + 1);
+    EXPECT_EQ(seconds, started + 2);
 }
 
 }  // namespace

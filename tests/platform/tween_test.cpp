@@ -344,4 +344,27 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstFrame) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, UnevenStepsFinishOnTheStepThatReachesTheDuration) {
+    // 0.1 s steps sum to a hair under or over 0.3 s in floats; either way the third one ends it.
+    struct Case {
+        float duration;
+        float step;
+        int steps;
+    };
+    for (const Case c : {Case{0.3f, 0.1f, 3}, Case{0.7f, 0.1f, 7}, Case{1.f, 1 / 30.f, 30}}) {
+        SCOPED_TRACE(std::to_string(c.duration) + " s at " + std::to_string(c.step));
+        int completed = 0;
+        probe->value = 0;
+        TweenHandle h =
+            ToValue(1, c.duration).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+        for (int i = 0; i < c.steps - 1; ++i) engine.Step(c.step);
+        EXPECT_EQ(completed, 0);
+        EXPECT_LT(probe->value, 1);
+        engine.Step(c.step);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(probe->value, 1);
+        EXPECT_FALSE(h.IsActive());
+    }
+}
+
 }  // namespace

@@ -168,4 +168,28 @@ TEST_F(DragTest, TrayPickModeTouchesTraysNotSkewers) {
     EXPECT_EQ(BoosterData::Booster4Amount(), 1);
 }
 
+// Two empty trays side by side with a third below, centred between them, so that a skewer
+// let go straight above it is exactly as far from either.
+class EqualDistanceTest : public StageTest {
+  protected:
+    void SetUp() override {
+        constexpr float half = 1.75f / 2;
+        Play(MakeStage({MakeTray(TrayType::Triple, {{E, E, E}}, {-half, 1.9f, 0}),
+                        MakeTray(TrayType::Triple, {{E, E, E}}, {half, 1.9f, 0}),
+                        MakeTray(TrayType::Triple, {{B, A, B}, {A, A, B}}, {0, 0, 0})},
+                       {A, B}));
+        Seconds(1);
+    }
+};
+
+TEST_F(EqualDistanceTest, ReleaseBetweenTwoTraysGoesToTheFirstOne) {
+    ItemController* item = SlotItem(2, 1);
+    ASSERT_EQ(item->GetTransform().Position().x, 0);
+    DragTo(item, {0, 1.9f + kSlotY, 0});
+    const auto first = Tray(0).GetItemOnTray(false);
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_TRUE(first.size() == 1 && first[0] == item);
+    EXPECT_TRUE(Tray(1).GetItemOnTray(false).empty());
+}
+
 }  // namespace
