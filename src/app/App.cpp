@@ -68,9 +68,11 @@ bool OpenPlayerData(const Options& options) {
     engine::SetDataFolder(options.dataDir);
     std::error_code error;
     std::filesystem::create_directories(engine::DataFolder(), error);
-    auto store = std::make_unique<engine::SqliteKeyValueStore>(
+    auto sqlite = std::make_unique<engine::SqliteKeyValueStore>(
         engine::DataFolder() / engine::SqliteKeyValueStore::FILE_NAME);
-    const bool persistent = store->IsPersistent();
+    const bool persistent = sqlite->IsPersistent();
+    std::unique_ptr<engine::KeyValueStore> store = std::move(sqlite);
+    if (options.wrapProfile) store = options.wrapProfile(std::move(store));
     engine::SetStore(std::move(store));
     if (!persistent) return false;
     const std::filesystem::path settings = options.servicesFile.empty()
@@ -156,7 +158,10 @@ int Run(const Options& options) {
     RegisterResources();
     if (options.seed) engine::Rng().Seed(*options.seed);
     Configs::SetDebugRun(options.debug);
-    if (options.autoplay) {
+    if (options.autoplay && options.botOnProfile) {
+        EnableAutoplay({.onProfile = true});
+        if (!OpenPlayerData(options)) return ShowStoreNotice(options);
+    } else if (options.autoplay) {
         if (!EnableAutoplay(options.levels, options.level)) return 2;
         OpenBotData(options);
     } else {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/render/RenderSystem.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace app {
 
@@ -26,6 +29,11 @@ struct Options {
     std::string remoteConfigFile;  // empty: remote_config.json in the data folder
     // Window and screenshot size in pixels.
     engine::PixelSize size = engine::RenderSystem::DEFAULT_SIZE;
+    // For the kill trials: the bot plays on the player's profile, from its current level on,
+    // until stopped, and the opened profile is first handed to `wrapProfile`.
+    bool botOnProfile = false;
+    std::function<std::unique_ptr<engine::KeyValueStore>(std::unique_ptr<engine::KeyValueStore>)>
+        wrapProfile;
 };
 
 // Reads "WxH" (each side 1 to 8192 pixels); nothing for any other text.

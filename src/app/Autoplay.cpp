@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 
 #include "core/EventManager.h"
 #include "game/board/DragItemController.h"
@@ -133,14 +134,19 @@ int AutoplayExitCode() {
 }
 
 void AutoplayController::Awake() {
-    // The list follows the remote switch as the server gives it now, so a run can choose it.
-    auto& remote = HalvaneSDK::RemoteConfig();
-    const bool stageTa = remote.FetchAndActivate()
-                             ? remote.GetBool(STAGE_LIST_SWITCH)
-                             : HalvaneSDK::HV_Data::GetBoolData(STAGE_LIST_SWITCH);
-    SetStore(nullptr);
-    Store().SetInt(STAGE_LIST_SWITCH, stageTa ? 1 : 0);
-    UserData::SetCurrentLevel(std::max(g_options.first, 1) - 1);
+    if (g_options.onProfile) {
+        g_options.first = g_nextLevel = UserData::CurrentLevel() + 1;
+        g_options.last = std::numeric_limits<int>::max() - 1;
+    } else {
+        // The list follows the remote switch as the server gives it now, so a run can choose it.
+        auto& remote = HalvaneSDK::RemoteConfig();
+        const bool stageTa = remote.FetchAndActivate()
+                                 ? remote.GetBool(STAGE_LIST_SWITCH)
+                                 : HalvaneSDK::HV_Data::GetBoolData(STAGE_LIST_SWITCH);
+        SetStore(nullptr);
+        Store().SetInt(STAGE_LIST_SWITCH, stageTa ? 1 : 0);
+        UserData::SetCurrentLevel(std::max(g_options.first, 1) - 1);
+    }
     if (g_options.last <= 0)
         if (StageCatalog* levels = scenes::GameplayLevels()) g_options.last = levels->Count();
     EventManager::OnSpawnStage.Add({this, &AutoplayController::OnSpawnStage});

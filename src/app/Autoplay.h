@@ -20,6 +20,9 @@ namespace app {
 struct AutoplayOptions {
     int first = 1;
     int last = 0;
+    // Plays on the profile the app opened, from its current level on, as the kill trials need;
+    // `first` and `last` are then ignored and the bot plays until stopped.
+    bool onProfile = false;
 };
 
 // Makes the next gameplay scene carry the bot.
@@ -34,9 +37,9 @@ int AutoplayExitCode();
 
 // Plays the levels through the real pointer: for each stage it asks the solver for a plan and
 // performs it as presses, moves and releases over the skewers and trays, one frame at a time.
-// Prints one line per level and quits the engine after the last one. Plays on a fresh
-// in-memory profile, so the player's own progress is left alone (the app keeps the bot's
-// events in memory too).
+// Prints one line per level and quits the engine after the last one. Unless told otherwise it
+// plays on a fresh in-memory profile, so the player's own progress is left alone (the app keeps
+// the bot's events in memory too).
 class AutoplayController : public engine::Component {
   public:
     void Awake() override;
