@@ -1,5 +1,7 @@
 #include "platform/resources/Resources.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +11,33 @@
 namespace engine {
 namespace {
 
-std::string& Root() {
-    static std::string root = EMBER_ASSET_DIR;
+// Built and installed games share one layout (bin/ beside share/embertrays/assets), so the
+// installed game finds its assets wherever the package put it.
+std::string AssetsBesideBinary() {
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        LogWarning("cannot tell where the game runs from ({}); using {}", SDL_GetError(),
+                   EMBER_ASSET_DIR);
+        return EMBER_ASSET_DIR;
+    }
+    const std::filesystem::path root =
+        (std::filesystem::path(base) / ".." / "share" / "embertrays" / "assets").lexically_normal();
+    SDL_free(base);
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error))
+        LogError("no assets at {} (--assets names their folder)", root.string());
+    return root.string();
+}
+
+std::optional<std::string>& RootSlot() {
+    static std::optional<std::string> root;
     return root;
+}
+
+// Found on first use, so a root set beforehand (--assets) never looks beside the binary.
+std::string& Root() {
+    if (!RootSlot()) RootSlot() = AssetsBesideBinary();
+    return *RootSlot();
 }
 
 struct DataEntry {
@@ -34,7 +60,7 @@ const std::string& AssetRoot() {
     return Root();
 }
 void SetAssetRoot(std::string root) {
-    Root() = std::move(root);
+    RootSlot() = std::move(root);
 }
 std::string AssetPath(const std::string& relative) {
     return Root() + "/" + relative;

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-// Where data assets live on disk (assets/ of the source tree unless --assets says otherwise).
+// Where data assets live on disk: share/embertrays/assets beside the binary's folder, in the
+// build tree and installed alike, unless --assets says otherwise.
 const std::string& AssetRoot();
 void SetAssetRoot(std::string root);
 std::string AssetPath(const std::string& relative);
