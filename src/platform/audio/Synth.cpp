@@ -1,6 +1,7 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -32,8 +33,10 @@ struct OnePole {
 float DecayCurve(float x) {
     static constexpr int kSize = 16384;
     static constexpr float kRange = 24.f;
-    static const std::vector<float> table = [] {
-        std::vector<float> t(kSize + 1);
+    // An array has nothing to destroy at exit, so a sound still rendering on a worker thread
+    // while the game quits keeps its table.
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> t{};
         for (int i = 0; i <= kSize; ++i) t[i] = std::exp(-kRange * i / kSize);
         return t;
     }();
