@@ -16,6 +16,7 @@ struct Options {
     std::string assetDir;
     std::optional<uint32_t> seed;
     bool headless = false;
+    bool fullscreen = false;
     int frames = 0;  // 0: until the game quits
     std::string screenshot;
     float after = 1;

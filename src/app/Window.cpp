@@ -1,16 +1,22 @@
 #include "app/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/WindowPlacement.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace app {
 namespace {
@@ -41,15 +47,58 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     }
 }
 
+std::vector<WindowRect> UsableDisplays() {
+    std::vector<WindowRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
+}
+
+// Where the window opens: a size asked for with --size in the middle of the first display;
+// otherwise where the player left it if that still shows on a display, else the default size
+// in the middle.
+WindowPlacement StartPlacement(const Options& options) {
+    const std::vector<WindowRect> displays = UsableDisplays();
+    const engine::PixelSize size = options.size;
+    WindowPlacement placement{
+        CentredOn(displays.empty() ? WindowRect{0, 0, size.width, size.height} : displays.front(),
+                  size.width, size.height)};
+    const bool sizeAskedFor = size != engine::RenderSystem::DEFAULT_SIZE;
+    if (auto remembered = LoadWindowPlacement(engine::Store()); remembered && !sizeAskedFor)
+        placement = *remembered;
+    placement.rect = FitOnDisplays(placement.rect, displays);
+    placement.fullscreen = placement.fullscreen || options.fullscreen;
+    return placement;
+}
+
+void SetIcon(SDL_Window* window) {
+    const std::string path = engine::AssetPath("sprites/icons/game_icon.svg");
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, 128, 128) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!icon) {
+        engine::LogWarning("no window icon from {}: {}", path, SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 class Window {
   public:
     ~Window() {
         engine::RenderSystem::Current().SetRenderer(std::make_unique<engine::NullRenderer>());
-        if (_window) SDL_DestroyWindow(_window);
+        if (_window) {
+            if (_placement != _saved) SaveWindowPlacement(engine::Store(), _placement);
+            SDL_DestroyWindow(_window);
+        }
         SDL_Quit();
     }
 
-    bool Open(engine::Engine& engine, engine::PixelSize size) {
+    bool Open(engine::Engine& engine, const Options& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             engine::LogError("cannot start video: {}", SDL_GetError());
             return false;
@@ -61,13 +110,17 @@ class Window {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             engine::LogWarning("no audio device: {}", SDL_GetError());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        _window = SDL_CreateWindow("Ember Trays", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.width, size.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _placement = StartPlacement(options);
+        _saved = _placement;
+        const WindowRect& r = _placement.rect;
+        _window = SDL_CreateWindow("Ember Trays", r.x, r.y, r.width, r.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (_placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!_window) {
             engine::LogError("cannot open the window: {}", SDL_GetError());
             return false;
         }
+        SetIcon(_window);
         _vsync = engine.GetTime().VSyncCount() > 0;
         auto renderer = engine::SdlRenderer::ForWindow(_window, _vsync);
         if (!renderer) return false;
@@ -171,6 +224,8 @@ class Window {
                     engine::Input::InjectPointerMove(ToPixels(e.motion.x, e.motion.y));
                     break;
                 case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+                    [[fallthrough]];
                 case SDL_KEYUP:
                     if (auto key = KeyOf(e.key.keysym.sym); key && !e.key.repeat) {
                         if (e.type == SDL_KEYDOWN)
@@ -184,6 +239,9 @@ class Window {
                     break;
                 case SDL_WINDOWEVENT:
                     OnWindowEvent(engine, e.window.event);
+                    if (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        RememberWindowedRect();
                     break;
                 default:
                     break;
@@ -209,8 +267,36 @@ class Window {
         }
     }
 
+    void ToggleFullscreen() {
+        _placement.fullscreen = !_placement.fullscreen;
+        if (SDL_SetWindowFullscreen(_window,
+                                    _placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            engine::LogWarning("cannot change fullscreen: {}", SDL_GetError());
+    }
+
+    // Only a plain window's rectangle is worth reopening at; fullscreen and maximised ones are
+    // the display's.
+    void RememberWindowedRect() {
+        const Uint32 flags = SDL_GetWindowFlags(_window);
+        if (_placement.fullscreen ||
+            (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+            return;
+        WindowRect& r = _placement.rect;
+        SDL_GetWindowPosition(_window, &r.x, &r.y);
+        SDL_GetWindowSize(_window, &r.width, &r.height);
+        // A new window is placed by its frame's corner; keeping the inner one would creep down by
+        // a title bar every run.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) == 0) {
+            r.x -= left;
+            r.y -= top;
+        }
+    }
+
     SDL_Window* _window = nullptr;
     engine::SdlRenderer* _renderer = nullptr;
+    WindowPlacement _placement;
+    WindowPlacement _saved;
     bool _vsync = true;
     bool _paused = false;
 };
@@ -219,7 +305,7 @@ class Window {
 
 int RunWindow(engine::Engine& engine, int sceneIndex, const Options& options) {
     Window window;
-    if (!window.Open(engine, options.size)) return 1;
+    if (!window.Open(engine, options)) return 1;
     engine.LoadScene(sceneIndex);
     return window.Loop(engine, options);
 }

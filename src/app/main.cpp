@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", options.assetDir, "Folder of the game's assets");
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_flag("--headless", options.headless, "No window and no sound");
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
     cli.add_option("--frames", options.frames, "Stop after this many frames");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the frame at --after");
     cli.add_option("--after", options.after, "Seconds of game time before the screenshot");
