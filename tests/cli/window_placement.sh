@@ -24,10 +24,12 @@ window() {
     xdotool search --onlyvisible --pid "$pid" --name "Ember Trays" 2>/dev/null | tail -n 1 || true
 }
 
+# The game quits for real here, and Mesa's GL driver leaks at unload where LeakSanitizer can no
+# longer name it; where the window goes does not depend on the renderer, so it draws in software.
 start() {
-    SDL_AUDIODRIVER=dummy "$game" --scene widgets --data-dir "$data" "$@" >>"$log" 2>&1 &
+    SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$game" --scene widgets --data-dir "$data" "$@" >>"$log" 2>&1 &
     pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -n "$(window)" ] && return 0
         sleep 0.1
     done
@@ -48,9 +50,9 @@ geometry() {
     echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
 
-# Waits for the window to reach the given size (a loaded machine is slow to draw).
+# Waits for the window to reach the given size (a loaded machine is slow to start and draw).
 await_size() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         case $(geometry) in "$1"+*) return 0 ;; esac
         sleep 0.1
     done
