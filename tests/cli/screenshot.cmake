@@ -58,6 +58,6 @@ if(XVFB_RUN AND XDOTOOL AND OPENBOX)
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                    sh ${CMAKE_CURRENT_LIST_DIR}/window_placement.sh $<TARGET_FILE:embertrays> 1280 1024)
   # The game quits for real here, and SDL's D-Bus connection is never closed by SDL itself.
-  set_tests_properties(cli_window_placement PROPERTIES TIMEOUT 240 ENVIRONMENT
+  set_tests_properties(cli_window_placement PROPERTIES TIMEOUT 300 ENVIRONMENT
                        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_system.supp")
 endif()

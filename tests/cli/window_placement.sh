@@ -1,7 +1,7 @@
 #!/bin/sh
 # Desktop habits in a real window under a window manager on the current X display: the window
-# reopens where the player left it, F11 fills the screen and back, and fullscreen is remembered
-# like the rest; --fullscreen starts filled.
+# starts filled with --fullscreen, F11 switches back and forth, and it reopens where the player
+# left it, fullscreen or not.
 # Usage: window_placement.sh GAME SCREEN_WIDTH SCREEN_HEIGHT
 set -eu
 game=$1
@@ -63,8 +63,10 @@ press_f11() {
     xdotool windowactivate --sync "$(window)" key F11
 }
 
-start
-await_size 540x960 "first run"
+start --fullscreen
+await_size "$screen" "--fullscreen"
+press_f11
+await_size 540x960 "first run out of fullscreen"
 xdotool windowsize "$(window)" 400 720 windowmove "$(window)" 120 40
 await_size 400x720 "resized"
 sleep 0.5
@@ -83,9 +85,5 @@ await_size "$screen" "fullscreen remembered"
 press_f11
 await_size 400x720 "F11 again"
 [ "$(geometry)" = "$left" ] || fail "back from fullscreen at $(geometry), not $left"
-stop
-
-start --fullscreen
-await_size "$screen" "--fullscreen"
 stop
 echo "window placement kept: $left"
