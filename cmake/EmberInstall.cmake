@@ -16,7 +16,7 @@ endforeach()
 
 install(TARGETS embertrays RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${EMBER_ASSET_DIR}/ DESTINATION ${EMBER_ASSET_SUBDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/embertrays.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/embertrays.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${EMBER_ASSET_DIR}/sprites/icons/game_icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME embertrays.svg)

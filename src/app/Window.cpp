@@ -99,6 +99,10 @@ class Window {
     }
 
     bool Open(engine::Engine& engine, const Options& options) {
+        // On Android the back button comes as a key instead of closing the app, and the loop
+        // keeps running in the background, so it sees the app leave and come back in order.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             engine::LogError("cannot start video: {}", SDL_GetError());
             return false;
@@ -161,7 +165,8 @@ class Window {
 
   private:
     bool Sleeping() const {
-        return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        return _background ||
+               (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     }
 
     void ApplyVSync(bool vsync) {
@@ -212,6 +217,12 @@ class Window {
             switch (e.type) {
                 case SDL_QUIT:
                     return false;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    _background = true;
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    _background = false;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT)
                         engine::Input::InjectPointerDown(ToPixels(e.button.x, e.button.y));
@@ -299,6 +310,7 @@ class Window {
     WindowPlacement _saved;
     bool _vsync = true;
     bool _paused = false;
+    bool _background = false;  // a phone app out of sight, which has no window flag for it
 };
 
 }  // namespace

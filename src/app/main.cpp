@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+// On Android main becomes the SDL_main that SDL's activity calls.
+#include <SDL_main.h>
 
 #include "app/App.h"
 

@@ -15,8 +15,7 @@ class Renderer;
 
 class Text : public Graphic {
   public:
-    static constexpr const char* DEFAULT_FONT =
-        "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    static constexpr const char* DEFAULT_FONT = EMBER_FONT_FILE;
 
     Text();
 
