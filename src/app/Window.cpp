@@ -124,10 +124,11 @@ class Window {
             engine::LogError("cannot open the window: {}", SDL_GetError());
             return false;
         }
-        SetIcon(_window);
         _vsync = engine.GetTime().VSyncCount() > 0;
         auto renderer = engine::SdlRenderer::ForWindow(_window, _vsync);
         if (!renderer) return false;
+        // After the renderer, which may replace the first window with one it can draw into.
+        SetIcon(_window);
         _renderer = renderer.get();
         engine::RenderSystem::Current().SetRenderer(std::move(renderer));
         return true;

@@ -12,7 +12,8 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$log" "$data"' EXIT
 
 win=""
 for _ in $(seq 100); do
-    win=$(xdotool search --name "Ember Trays" 2>/dev/null | head -n 1 || true)
+    # SDL may replace its first window when the renderer starts: the last visible one is it.
+    win=$(xdotool search --onlyvisible --pid "$pid" --name "Ember Trays" 2>/dev/null | tail -n 1 || true)
     [ -n "$win" ] && break
     sleep 0.1
 done
