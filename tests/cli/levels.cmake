@@ -56,6 +56,15 @@ add_test(NAME levels.report
           ${CMAKE_SOURCE_DIR}/assets/data/levels/lv_10.json)
 set_tests_properties(levels.report PROPERTIES PASS_REGULAR_EXPRESSION
   "lv_10.json: [0-9]+ drags, 7 merges.*difficulty [0-9.]+: branching.*fairness: 10 hidden skewers")
+# A list names levels inside its own folder, so the intro levels are copied beside theirs.
+set(intro_list_dir ${CMAKE_CURRENT_BINARY_DIR}/intro_list)
+file(COPY ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_01.json
+          ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_02.json
+          ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_03.json
+     DESTINATION ${intro_list_dir})
+file(WRITE ${intro_list_dir}/intro_list.json
+  "{\"allStages\": [\"intro_01.json\", \"intro_02.json\"],\n"
+  " \"allStages2\": [\"intro_01.json\", \"intro_02.json\", \"intro_03.json\"]}\n")
 add_test(NAME levels.lint_intro
-  COMMAND $<TARGET_FILE:embertrays-levels> lint allStages2 --container ${ember_cli_data}/intro_list.json)
+  COMMAND $<TARGET_FILE:embertrays-levels> lint allStages2 --container ${intro_list_dir}/intro_list.json)
 set_tests_properties(levels.lint_intro PROPERTIES PASS_REGULAR_EXPRESSION "allStages2: 3 levels, 0 flagged")

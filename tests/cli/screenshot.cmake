@@ -19,7 +19,8 @@ foreach(scene sprites widgets)
   set_tests_properties(cli_screenshot_${scene}_check PROPERTIES FIXTURES_REQUIRED screenshot_${scene})
 endforeach()
 
-# Every popup of the end of a level, opened by its resource path over the gameplay scene.
+# Every popup of the end of a level, opened by its resource path over the gameplay scene; each
+# has a data folder of its own, since a profile is held by one run at a time.
 foreach(popup Win Lose AddTime ChangeLevel)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/show_${popup}.png)
   add_test(NAME cli_show_${popup}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
@@ -27,7 +28,7 @@ foreach(popup Win Lose AddTime ChangeLevel)
            COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
                    SDL_AUDIODRIVER=dummy
                    $<TARGET_FILE:embertrays> --show Popup/${popup} --screenshot ${png} --after 1
-                   --data-dir ${CMAKE_CURRENT_BINARY_DIR}/show-data)
+                   --data-dir ${CMAKE_CURRENT_BINARY_DIR}/show-data-${popup})
   add_test(NAME cli_show_${popup}_check COMMAND screenshot_check ${png} 540 960)
   set_tests_properties(cli_show_${popup}_clean PROPERTIES FIXTURES_SETUP show_${popup}_clean)
   set_tests_properties(cli_show_${popup}_write PROPERTIES

@@ -57,9 +57,26 @@ void StageManager::OnMerge(int kind) {
 void StageManager::Win() {
     if (_state == Configs::GameState::OVER) return;
     if (_timerActive) StopCountDown();
-#include "game/shell/popup/UIManager.h"
-#include "game/stage/WinPopup.h"
-#include "platform/store/KeyValueStore.h"
+    int streak = 0;
+    std::vector<RewardData> rewards;
+    {
+        // The next level, the flags and the streak are one change: a kill keeps all or none.
+        engine::StoreTransaction transaction;
+        UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
+        CommonData::SetIsLoseLastTime(false);
+        CommonData::SetJustWin(true);
+        ChestData::SetWinLevelRewardStreak(ChestData::WinLevelRewardStreak() + 1);
+        streak = ChestData::WinLevelRewardStreak();
+        rewards = GetChestLevelReward();
+        // Granting the contents comes with the rewards; the streak starts again either way.
+        if (!rewards.empty()) ChestData::SetWinLevelRewardStreak(0);
+    }
+    SetState(Configs::GameState::OVER);
+    const int target = GetTargetWinStreak();
+    const float progress =
+        target > 0 ? static_cast<float>(streak) / static_cast<float>(target) : 0.f;
+    if (!rewards.empty()) EventManager::EmitEvent(EventManager::EVENT_TYPE::OPEN_CHEST);
+    ShowWinPopupLater(target, streak, progress, std::move(rewards));
     if (auto* sfx = SFXManager::Instance())
         sfx->PlayDelayedSound(Configs::SOUND_INDEX::WIN, WIN_SOUND_DELAY);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::WIN_LOSE, true);
