@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     cli.add_option("--after", options.after, "Seconds of game time before the screenshot");
     cli.add_option("--scene", options.scene, "Start in this scene");
     cli.add_flag("--autoplay", options.autoplay, "A bot plays the levels through the pointer");
-    cli.add_flag("--debug", options.debug, "Debug keys (L opens the level picker) and cheat buttons");
+    cli.add_flag("--debug", options.debug,
+                 "Debug keys (L opens the level picker) and cheat buttons");
     cli.add_option("--show", options.show,
                    "Open the popup at this resource path (\"Popup/Win\") over the scene");
     cli.add_option("--levels", options.levels, "Levels for --autoplay, as A-B");
