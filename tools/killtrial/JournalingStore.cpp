@@ -16,7 +16,7 @@ int32_t JournalingStore::GetInt(std::string_view key, int32_t defaultValue) {
 void JournalingStore::SetInt(std::string_view key, int32_t value) {
     Send(WriteLine(key, {true, value}));
     _store->SetInt(key, value);
-    Send(kAckLine);
+    Acknowledge();
 }
 
 std::string JournalingStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -26,11 +26,27 @@ std::string JournalingStore::GetString(std::string_view key, std::string_view de
 void JournalingStore::SetString(std::string_view key, std::string_view value) {
     Send(WriteLine(key, {false, static_cast<int64_t>(TextHash(value))}));
     _store->SetString(key, value);
-    Send(kAckLine);
+    Acknowledge();
 }
 
 bool JournalingStore::HasKey(std::string_view key) {
     return _store->HasKey(key);
+}
+
+void JournalingStore::BeginTransaction() {
+    if (_depth++ > 0) return;
+    Send(kGroupLine);
+    _transaction.emplace(*_store);
+}
+
+void JournalingStore::CommitTransaction() {
+    if (--_depth > 0) return;
+    _transaction.reset();
+    Send(kAckLine);
+}
+
+void JournalingStore::Acknowledge() const {
+    if (_depth == 0) Send(kAckLine);
 }
 
 // One write per line, shorter than the pipe's atomic size: the reader never sees half a line.

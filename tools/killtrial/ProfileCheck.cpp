@@ -26,6 +26,19 @@ std::string Describe(const StoredValue& value) {
     return fmt::format("{} {}", value.isInt ? "int" : "text hash", value.number);
 }
 
+// How many keys of `wanted` the profile holds differently, or lacks, plus those it holds extra.
+size_t CountDifferences(const std::map<std::string, StoredValue>& found,
+                        const std::map<std::string, StoredValue>& wanted) {
+    size_t differences = 0;
+    for (const auto& [key, value] : wanted) {
+        const auto it = found.find(key);
+        if (it == found.end() || it->second != value) ++differences;
+    }
+    for (const auto& entry : found)
+        if (!wanted.contains(entry.first)) ++differences;
+    return differences;
+}
+
 }  // namespace
 
 Profile ReadProfile(const std::filesystem::path& file) {
@@ -72,21 +85,25 @@ Profile ReadProfile(const std::filesystem::path& file) {
 std::string CompareWithJournal(const Profile& profile, const WriteJournal& journal) {
     if (!profile.problem.empty()) return profile.problem;
     if (!journal.Sound()) return "the game's write reports made no sense";
-    const auto& pending = journal.Pending();
-    auto isPending = [&](const std::string& key, const StoredValue& value) {
-        return pending && pending->first == key && pending->second == value;
-    };
-    for (const auto& [key, wanted] : journal.Acknowledged()) {
+    // The writes under way landed all together or not at all.
+    std::map<std::string, StoredValue> landed = journal.Acknowledged();
+    for (const auto& [key, value] : journal.Pending()) landed[key] = value;
+    if (profile.values == journal.Acknowledged() || profile.values == landed) return {};
+    const auto& expected = CountDifferences(profile.values, landed) <
+                                   CountDifferences(profile.values, journal.Acknowledged())
+                               ? journal.Acknowledged()
+                               : landed;
+    for (const auto& [key, wanted] : expected) {
         const auto found = profile.values.find(key);
         if (found == profile.values.end()) return fmt::format("{} was lost", key);
-        if (found->second != wanted && !isPending(key, found->second))
+        if (found->second != wanted)
             return fmt::format("{} holds {}, not the saved {}", key, Describe(found->second),
                                Describe(wanted));
     }
     for (const auto& [key, value] : profile.values)
-        if (!journal.Acknowledged().contains(key) && !isPending(key, value))
+        if (!expected.contains(key))
             return fmt::format("{} appeared with {} though nothing wrote it", key, Describe(value));
-    return {};
+    return "the writes of one transaction landed only in part";
 }
 
 }  // namespace killtrial

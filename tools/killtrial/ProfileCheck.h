@@ -15,8 +15,8 @@ struct Profile {
 };
 Profile ReadProfile(const std::filesystem::path& file);
 
-// Empty when every acknowledged write is there and nothing else changed, except that the one
-// write under way may have landed; otherwise what is wrong.
+// Empty when every acknowledged write is there and nothing else changed, except that the writes
+// under way (one, or one transaction's) may have landed, all of them; otherwise what is wrong.
 std::string CompareWithJournal(const Profile& profile, const WriteJournal& journal);
 
 }  // namespace killtrial

@@ -25,20 +25,26 @@ void WriteJournal::Read(std::string_view bytes) {
 }
 
 void WriteJournal::Line(std::string_view line) {
+    if (line == "B") {
+        if (_inGroup || !_pending.empty()) _sound = false;
+        _inGroup = true;
+        return;
+    }
     if (line == "A") {
-        if (!_pending) {
+        if (_pending.empty() && !_inGroup) {
             _sound = false;
             return;
         }
-        _acknowledged[_pending->first] = _pending->second;
-        _pending.reset();
-        ++_count;
+        for (auto& [key, value] : _pending) _acknowledged[key] = value;
+        _count += static_cast<int64_t>(_pending.size());
+        _pending.clear();
+        _inGroup = false;
         return;
     }
     // "W <key> <kind> <number>"; keys hold no spaces.
     const size_t keyEnd = line.find(' ', 2);
-    if (!line.starts_with("W ") || keyEnd == std::string_view::npos || _pending ||
-        line.size() < keyEnd + 4) {
+    if (!line.starts_with("W ") || keyEnd == std::string_view::npos ||
+        (!_inGroup && !_pending.empty()) || line.size() < keyEnd + 4) {
         _sound = false;
         return;
     }
@@ -50,12 +56,13 @@ void WriteJournal::Line(std::string_view line) {
         _sound = false;
         return;
     }
-    _pending.emplace(std::string(line.substr(2, keyEnd - 2)), value);
+    _pending[std::string(line.substr(2, keyEnd - 2))] = value;
 }
 
 void WriteJournal::Settle(const std::map<std::string, StoredValue>& found) {
     _acknowledged = found;
-    _pending.reset();
+    _pending.clear();
+    _inGroup = false;
     _partial.clear();
 }
 

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
 // What one side of a kill trial tells the other about the profile's writes, one line each, sent
 // through a pipe in single writes short enough to arrive whole: "W <key> i <int>" or
-// "W <key> s <hash of the text>" before a setter runs, "A" once it has returned.
+// "W <key> s <hash of the text>" before a setter runs, "A" once it has returned. Writes the game
+// makes in one store transaction come between "B" and one "A" sent once the commit returned:
+// they reach the profile together or not at all.
 namespace killtrial {
 
 uint64_t TextHash(std::string_view text);
@@ -22,9 +23,13 @@ struct StoredValue {
 
 std::string WriteLine(std::string_view key, const StoredValue& value);
 constexpr std::string_view kAckLine = "A\n";
+constexpr std::string_view kGroupLine = "B\n";
 
-// The profile as the writes acknowledged so far leave it, and the one write that may have been
-// under way when the writer died.
+// The writes under way: announced, not yet acknowledged; several only inside a transaction.
+using PendingWrites = std::map<std::string, StoredValue>;
+
+// The profile as the writes acknowledged so far leave it, and the writes that may have been under
+// way when the writer died.
 class WriteJournal {
   public:
     // Feeds the bytes read from the pipe; a line is used once it is whole.
@@ -33,8 +38,8 @@ class WriteJournal {
     void Settle(const std::map<std::string, StoredValue>& found);
 
     const std::map<std::string, StoredValue>& Acknowledged() const { return _acknowledged; }
-    // The write that was announced but not acknowledged, if any.
-    const std::optional<std::pair<std::string, StoredValue>>& Pending() const { return _pending; }
+    // The writes announced but not acknowledged: none, one, or one transaction's.
+    const PendingWrites& Pending() const { return _pending; }
     int64_t AcknowledgedCount() const { return _count; }
     // False once a line made no sense.
     bool Sound() const { return _sound; }
@@ -43,7 +48,8 @@ class WriteJournal {
     void Line(std::string_view line);
 
     std::map<std::string, StoredValue> _acknowledged;
-    std::optional<std::pair<std::string, StoredValue>> _pending;
+    PendingWrites _pending;
+    bool _inGroup = false;
     std::string _partial;
     int64_t _count = 0;
     bool _sound = true;

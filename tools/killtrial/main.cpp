@@ -119,7 +119,7 @@ std::string Trial(const std::filesystem::path& profile, WriteJournal& journal, s
 
     ++totals.trials;
     totals.acknowledged += journal.AcknowledgedCount() - before;
-    if (journal.Pending()) ++totals.midWrite;
+    if (!journal.Pending().empty()) ++totals.midWrite;
     const Profile found = ReadProfile(profile / "player.sqlite");
     if (std::string problem = CompareWithJournal(found, journal); !problem.empty()) return problem;
     const auto level = found.values.find(kProgressKey);
