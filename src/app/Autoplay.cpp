@@ -43,6 +43,8 @@ int g_won = 0;
 int g_lost = 0;
 // The next level the bot expects to play; a spawn beyond it means levels were skipped.
 int g_nextLevel = 1;
+// The profile has been set up: a scene loaded later (a chest's claim goes home) plays on.
+bool g_started = false;
 
 // Frames the finger takes from the skewer to its target, like a quick swipe.
 constexpr int CARRY_FRAMES = 14;
@@ -68,8 +70,20 @@ struct PopupAnswer {
     std::string_view popup;
     std::string_view button;
 };
-constexpr std::array<PopupAnswer, 3> POPUP_ANSWERS{
-    {{"Win(Clone)", "Next"}, {"AddTime(Clone)", "AddTimeAds"}, {"Lose(Clone)", "Restart"}}};
+// A popup may list several, in order: the first one shown and pressable is pressed.
+constexpr std::array<PopupAnswer, 5> POPUP_ANSWERS{{{"Win(Clone)", "Next"},
+                                                    {"AddTime(Clone)", "AddTimeAds"},
+                                                    {"Lose(Clone)", "Restart"},
+                                                    {"Chest(Clone)", "Open"},
+                                                    {"Chest(Clone)", "Claim"}}};
+
+// Shown, and done growing in: a button still popping in is not pressed yet.
+bool DoneGrowing(const GameButton& button, const GameObject& popup) {
+    for (const Transform* t = &button.GetTransform(); t && t != &popup.GetTransform();
+         t = t->Parent())
+        if (t->LocalScale().x < 0.999f) return false;
+    return true;
+}
 
 GameButton* FindButton(GameObject& popup, std::string_view name) {
     for (GameButton* button : popup.GetComponentsInChildren<GameButton>())
@@ -102,6 +116,7 @@ void EnableAutoplay(AutoplayOptions options) {
     g_enabled = true;
     g_won = g_lost = 0;
     g_nextLevel = options.first;
+    g_started = false;
 }
 
 bool EnableAutoplay(const std::string& levels, int level) {
@@ -134,7 +149,9 @@ int AutoplayExitCode() {
 }
 
 void AutoplayController::Awake() {
-    if (g_options.onProfile) {
+    if (g_started) {
+        // A later scene of the same run: the profile and the level go on as they are.
+    } else if (g_options.onProfile) {
         g_options.first = g_nextLevel = UserData::CurrentLevel() + 1;
         g_options.last = std::numeric_limits<int>::max() - 1;
     } else {
@@ -147,6 +164,7 @@ void AutoplayController::Awake() {
         Store().SetInt(STAGE_LIST_SWITCH, stageTa ? 1 : 0);
         UserData::SetCurrentLevel(std::max(g_options.first, 1) - 1);
     }
+    g_started = true;
     if (g_options.last <= 0)
         if (StageCatalog* levels = scenes::GameplayLevels()) g_options.last = levels->Count();
     EventManager::OnSpawnStage.Add({this, &AutoplayController::OnSpawnStage});
@@ -260,11 +278,13 @@ void AutoplayController::AnswerPopup() {
     if ((base && base->IsHiding()) || (group && group->Alpha() < 1) ||
         ++_popupFrames < POPUP_SETTLE_FRAMES)
         return;
+    bool known = false;
     for (const PopupAnswer& answer : POPUP_ANSWERS) {
         if (popup->Name() != answer.popup) continue;
+        known = true;
         GameButton* button = FindButton(*popup, answer.button);
         const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;
-        if (!at || !button->IsInteractable()) return;
+        if (!at || !button->IsInteractable() || !DoneGrowing(*button, *popup)) continue;
         fmt::print("level {}: pressed {} on {}\n", _level, answer.button, answer.popup);
         std::fflush(stdout);
         if (answer.button == "Restart") {
@@ -277,7 +297,7 @@ void AutoplayController::AnswerPopup() {
         _pressing = true;
         return;
     }
-    LogError("level {}: the bot has no answer for {}", _level, popup->Name());
+    if (!known) LogError("level {}: the bot has no answer for {}", _level, popup->Name());
 }
 
 void AutoplayController::Finish(bool won) {

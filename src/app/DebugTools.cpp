@@ -2,9 +2,13 @@
 
 #include <cctype>
 
+#include "game/progression/ChestDataSO.h"
+#include "game/progression/ChestPopup.h"
+#include "game/progression/RewardCollectPopup.h"
 #include "game/shell/popup/UIManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "scenes/GameplayScene.h"
 
 namespace app {
 
@@ -23,7 +27,13 @@ void ShowPopupOnStart::Start() {
         engine::LogError("--show {}: this scene has no popup manager", _path);
         return;
     }
-    ui->ShowPopup(_path);
+    engine::GameObject* popup = ui->ShowPopup(_path);
+    // The popups that show rewards are filled with the ordinary chest, so a picture shows them.
+    const ChestDataSO* chest = scenes::GameplayChest();
+    if (!popup || !chest) return;
+    if (auto* collect = popup->GetComponent<RewardCollectPopup>())
+        collect->Init(chest->Rewards, nullptr);
+    if (auto* chestPopup = popup->GetComponent<ChestPopup>()) chestPopup->Init(chest->Rewards);
 }
 
 }  // namespace app

@@ -7,7 +7,9 @@
 #include "game/board/DragItemController.h"
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
+#include "game/cosmetics/AssetsManager.h"
 #include "game/progression/ChestDataSO.h"
+#include "game/progression/HeartCoinUI.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/Toast.h"
 #include "game/shell/popup/UIManager.h"
@@ -19,6 +21,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/ServiceObjects.h"
 
 using namespace engine;
@@ -31,6 +34,18 @@ constexpr Vec3 CAMERA_POSITION{0, 0.5f, -10};
 constexpr Vec3 MERGE_POINT{0, 4.55f, 0};
 // Popups and toasts draw over every other canvas of the scene.
 constexpr int OVERLAY_ORDER = 100;
+// Hearts and coins sit either side of the merge progress bar, under the top row.
+constexpr int HEART_COIN_ORDER = 20;
+constexpr float HEART_COIN_Y = -128;
+
+void BuildHeartCoinBar(Scene& scene) {
+    GameObject* canvas = scene.CreateObject("HeartCoinCanvas");
+    canvas->AddComponent<Canvas>()->SetSortingOrder(HEART_COIN_ORDER);
+    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<UIScaler>();
+    GameObject* bar = Engine::Current().Instantiate(HeartCoinUITemplate(), &canvas->GetTransform());
+    bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, HEART_COIN_Y});
+}
 
 void BuildPopupLayer(Scene& scene) {
     GameObject* overlay = scene.CreateObject("OverlayUI");
@@ -85,6 +100,9 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     cameraObject->AddComponent<BoardCamera>()->SetBackground(background);
 
     scene.CreateObject("SFXManager")->AddComponent<SFXManager>();
+    scene.CreateObject("AssetsManager")
+        ->AddComponent<AssetsManager>()
+        ->SetOutfitAssets(AssetsManager::Shipped());
     GameObject* input = scene.CreateObject("DragItemController");
     input->AddComponent<DragItemController>()->SetLayers(Layers::GetMask({"Tray"}),
                                                          Layers::GetMask({"Skewer"}));
@@ -99,6 +117,7 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     parts.mergePoint = MERGE_POINT;
     parts.chestDataSO = GameplayChest();
     scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(std::move(parts));
+    BuildHeartCoinBar(scene);
     BuildPopupLayer(scene);
 }
 

@@ -9,6 +9,7 @@
 #include "game/progression/ChestData.h"
 #include "game/progression/ChestDataSO.h"
 #include "game/progression/CommonData.h"
+#include "game/progression/GameUtils.h"
 #include "game/progression/RewardData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
@@ -60,7 +61,8 @@ void StageManager::Win() {
     int streak = 0;
     std::vector<RewardData> rewards;
     {
-        // The next level, the flags and the streak are one change: a kill keeps all or none.
+        // The next level, the flags, the streak and the chest are one change: a kill keeps all
+        // or none.
         engine::StoreTransaction transaction;
         UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
         CommonData::SetIsLoseLastTime(false);
@@ -68,8 +70,11 @@ void StageManager::Win() {
         ChestData::SetWinLevelRewardStreak(ChestData::WinLevelRewardStreak() + 1);
         streak = ChestData::WinLevelRewardStreak();
         rewards = GetChestLevelReward();
-        // Granting the contents comes with the rewards; the streak starts again either way.
-        if (!rewards.empty()) ChestData::SetWinLevelRewardStreak(0);
+        if (!rewards.empty()) {
+            // Granted before any popup, so quitting before the chest opens loses nothing.
+            GameUtils::GetReward(rewards, nullptr);
+            ChestData::SetWinLevelRewardStreak(0);
+        }
     }
     SetState(Configs::GameState::OVER);
     const int target = GetTargetWinStreak();

@@ -1,5 +1,7 @@
 #include "game/shell/ResourceTable.h"
 
+#include "game/progression/ChestPopup.h"
+#include "game/progression/RewardCollectPopup.h"
 #include "game/shell/popup/HeartRestorePopup.h"
 #include "game/shell/popup/Rating.h"
 #include "game/shell/popup/Toast.h"
@@ -19,4 +21,6 @@ void RegisterResources() {
     Resources::RegisterTemplate("Popup/AddTime", AddTimePopupTemplate());
     Resources::RegisterTemplate("Popup/ChangeLevel", ChangeLevelPopupTemplate());
     Resources::RegisterTemplate(HeartRestorePopup::RESOURCE_PATH, HeartRestorePopupTemplate());
+    Resources::RegisterTemplate(RewardCollectPopup::RESOURCE_PATH, RewardCollectPopupTemplate());
+    Resources::RegisterTemplate(ChestPopup::RESOURCE_PATH, ChestPopupTemplate());
 }

@@ -5,6 +5,7 @@
 #include "core/AppMainThread.h"
 #include "core/Configs.h"
 #include "game/board/StageManager.h"
+#include "game/progression/ChestPopup.h"
 #include "game/progression/CurrencyData.h"
 #include "game/shell/SceneFlow.h"
 #include "game/shell/TemplateBuilder.h"
@@ -144,13 +145,15 @@ void WinPopup::Next() {
 }
 
 void WinPopup::ShowWinStreakRewardPopup() {
-    AppMainThread::Instance()->AddDelayAction(CHEST_POPUP_DELAY, this, [] {
+    AppMainThread::Instance()->AddDelayAction(CHEST_POPUP_DELAY, this, [rewards = _rewardsData] {
         UIManager* ui = UIManager::Instance();
         if (!ui) return;
         ui->HidePopup();
-        // The chest was granted with the win; until its popup exists the game goes on.
-        if (!ui->ShowChestPopup())
-            if (StageManager* stage = StageManager::Instance()) stage->LoadLevel();
+        GameObject* popup = ui->ShowChestPopup();
+        if (auto* chest = popup ? popup->GetComponent<ChestPopup>() : nullptr)
+            chest->Init(rewards);
+        else if (StageManager* stage = StageManager::Instance())
+            stage->LoadLevel();
     });
 }
 

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "../board/stage_fixture.h"
+#include "game/cosmetics/GalleryData.h"
+#include "game/progression/BoosterData.h"
 #include "game/progression/ChestData.h"
+#include "game/progression/ChestPopup.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/CurrencyData.h"
 #include "game/progression/UserData.h"
@@ -181,6 +184,36 @@ TEST_F(EndOfLevelTest, ChestTargetRunsBetweenSpecialLevelsAndAChestResetsTheStre
     EXPECT_EQ(chests.count, 1);
     EXPECT_EQ(ChestData::WinLevelRewardStreak(), 0);
     EXPECT_EQ(Label("ChestProgress"), "40%");
+}
+
+TEST_F(EndOfLevelTest, AChestIsGrantedWithTheWinAndNextOpensItsPopupWithTheContents) {
+    ChestDataSO chest;
+    chest.SpecialLevelRewards = {
+        {1, {{RewardType::Coin, 100, {5}}, {RewardType::Booster2, 1, {}}}}};
+    chest.StepLevelReward = 5;
+    _chest = &chest;
+    Play(std::vector<StageDataSO>(3, OneMoveStage()));
+    const int booster = BoosterData::Booster2Amount();
+    WinOneMove();
+    // Granted at once, before any popup, so quitting now loses nothing.
+    EXPECT_EQ(CurrencyData::Coin(), 100);
+    EXPECT_EQ(BoosterData::Booster2Amount(), booster + 1);
+    EXPECT_TRUE(GalleryData::IsSkewerUnlock(5));
+    Seconds(1.5f);
+    ASSERT_EQ(PopupName(), "Win(Clone)");
+    EXPECT_EQ(Label("ChestProgress"), "100%");
+    PressButton("Next");
+    // Two seconds for the coins, half a second more before the chest.
+    Seconds(2.4f);
+    EXPECT_EQ(PopupName(), "Win(Clone)");
+    Seconds(0.5f);
+    ASSERT_EQ(PopupName(), "Chest(Clone)");
+    PressButton("Open");
+    Seconds(1.6f);
+    auto* popup = Popup()->GetComponent<ChestPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Items().size(), 3u);
+    EXPECT_EQ(CurrencyData::Coin(), 120);
 }
 
 TEST_F(EndOfLevelTest, CountdownAndDragHoldWhileAPopupIsOpen) {

@@ -1,0 +1,92 @@
+#include "game/progression/RewardAssets.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "game/progression/GameUtils.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/KeyValueStore.h"
+
+void RewardTypeSO::ReceiveReward(int value) const {
+    if (value <= 0) {
+        ReceiveReward();
+        return;
+    }
+    int sum = GameUtils::SaturatingAdd(engine::Store().GetInt(_key, 0), value);
+    if (_maxValue > 0) sum = std::clamp(sum, 0, _maxValue);
+    engine::Store().SetInt(_key, sum);
+    EventManager::EmitEvent(_eventType);
+}
+
+void RewardTypeSO::ReceiveReward() const {
+    if (_rewardAsset)
+        _rewardAsset->HandleReward();
+    else
+        engine::Store().SetInt(_key, 1);
+}
+
+void RewardGroupSO::ReceiveReward() const {
+    for (const RewardContent& content : _rewardData)
+        if (content.RewardType) content.RewardType->ReceiveReward(content.Value);
+}
+
+std::string RewardIconSO::GetSpriteIcon(RewardType type) const {
+    for (const RewardIconConfig& config : RewardIconConfigs)
+        if (config.rewardType == type) return config.icon;
+    return {};
+}
+
+const RewardIconSO& RewardIconSO::Shipped() {
+    static const RewardIconSO shipped = [] {
+        RewardIconSO table;
+        if (auto json = engine::LoadJsonAsset("data/RewardIconSO.json")) try {
+                table.RewardIconConfigs =
+                    json->at("RewardIconConfigs").get<std::vector<RewardIconConfig>>();
+            } catch (const nlohmann::json::exception& e) {
+                engine::LogError("data/RewardIconSO.json: {}", e.what());
+            }
+        return table;
+    }();
+    return shipped;
+}
+
+const std::map<std::string, RewardTypeSO>& ShippedRewardTypes() {
+    static const std::map<std::string, RewardTypeSO> shipped = [] {
+        std::map<std::string, RewardTypeSO> types;
+        if (auto json = engine::LoadJsonAsset("data/RewardTypeSO.json")) try {
+                types = json->get<std::map<std::string, RewardTypeSO>>();
+            } catch (const nlohmann::json::exception& e) {
+                engine::LogError("data/RewardTypeSO.json: {}", e.what());
+            }
+        return types;
+    }();
+    return shipped;
+}
+
+RewardGroupSO ReadRewardGroup(const nlohmann::json& j,
+                              const std::map<std::string, RewardTypeSO>& types) {
+    RewardGroupSO group;
+    for (const nlohmann::json& entry : j.at("_rewardData")) {
+        const std::string name = entry.at("RewardType").get<std::string>();
+        auto type = types.find(name);
+        if (type == types.end()) {
+            engine::LogError("reward group: no reward kind named \"{}\"", name);
+            continue;
+        }
+        group._rewardData.push_back({&type->second, entry.at("Value").get<int>()});
+    }
+    return group;
+}
+
+void from_json(const nlohmann::json& j, RewardTypeSO& v) {
+    v._preview = j.value("_preview", "");
+    v._key = j.at("_key").get<std::string>();
+    v._maxValue = j.value("_maxValue", 0);
+    v._eventType = static_cast<EventManager::EVENT_TYPE>(j.value("_eventType", 0));
+}
+
+void from_json(const nlohmann::json& j, RewardIconConfig& v) {
+    v.rewardType = static_cast<RewardType>(j.at("rewardType").get<int32_t>());
+    v.icon = j.at("icon").get<std::string>();
+}
