@@ -205,6 +205,23 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
     EXPECT_EQ(field->GetText(), "ééé");
 }
 
+// A window keeps its pixels, so frames go through the frame recorder; the strings must stay
+// with the window's renderer, or every frame rasterises anew and differs from the last.
+TEST_F(ControlsTest, TextDrawnForAWindowIsRasterisedOnceAndSteadyFramesAreSkipped) {
+    recorder->SetKeepsPixels(true);
+    MakeRect("label", nullptr, {0.5f, 0.5f}, {}, {600, 100})
+        ->GetGameObject()
+        .AddComponent<Text>()
+        ->SetText("Max");
+    TextCache& cache = TextCache::Current();
+    const uint64_t before = cache.Rasterisations();
+    Step(5);
+    EXPECT_EQ(cache.Rasterisations(), before + 1);
+    recorder->Forget();
+    Step(5);
+    EXPECT_TRUE(recorder->Calls().empty());
+}
+
 TEST_F(ControlsTest, TextIsRasterisedOnceWhileItStaysTheSame) {
     auto* label = MakeRect("label", nullptr, {0.5f, 0.5f}, {}, {600, 100})
                       ->GetGameObject()

@@ -22,6 +22,7 @@ class FrameRecorder final : public Renderer {
     PixelSize OutputSize() const override { return _target->OutputSize(); }
     void Clear(Color color) override;
     void Present() override { _target->Present(); }
+    Renderer& TextureOwner() override { return _target->TextureOwner(); }
 
     TextureId LoadSvg(std::string_view svg, PixelSize size, Color tint) override {
         return _target->LoadSvg(svg, size, tint);

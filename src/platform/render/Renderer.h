@@ -65,6 +65,9 @@ class Renderer {
     // The target holds what was drawn until it is drawn over (a window, a surface), so a frame
     // equal to the last one need not be drawn again.
     virtual bool KeepsPixels() const { return false; }
+    // The renderer that owns the textures made through this one (a recorder passes them on), so
+    // a cache of textures stays with it from frame to frame.
+    virtual Renderer& TextureOwner() { return *this; }
 
     // Textures. Loaders log one line and return 0 when the data cannot be read.
     // SVG text is rasterised, anti-aliased, filling exactly the given pixel size, its pixels

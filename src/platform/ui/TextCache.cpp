@@ -84,7 +84,8 @@ TextCache::Entry TextCache::Rasterise(Renderer& renderer, const Key& key) {
     return entry;
 }
 
-const TextCache::Entry& TextCache::Get(Renderer& renderer, const Key& key) {
+const TextCache::Entry& TextCache::Get(Renderer& drawer, const Key& key) {
+    Renderer& renderer = drawer.TextureOwner();
     if (&renderer != _renderer) {
         Forget();
         _renderer = &renderer;
