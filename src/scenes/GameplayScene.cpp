@@ -14,6 +14,7 @@
 #include "game/shell/popup/Toast.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/UIScaler.h"
+#include "game/stage/GameplayUIManager.h"
 #include "levels/records/ItemDataSO.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Layers.h"
@@ -118,6 +119,8 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     parts.chestDataSO = GameplayChest();
     scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(std::move(parts));
     BuildHeartCoinBar(scene);
+    GameObject* customerLane = nullptr;
+    BuildGameplayUI(scene, &customerLane);
     BuildPopupLayer(scene);
 }
 

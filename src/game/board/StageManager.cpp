@@ -14,6 +14,7 @@
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/UIManager.h"
+#include "game/stage/GameplayUIManager.h"
 #include "levels/records/LevelLimits.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
@@ -109,6 +110,12 @@ void StageManager::SpawnStage() {
     int k = 0;
     for (const TrayData& data : _stageDataSo->Config.TrayData)
         if (!data.Disable) SpawnTray(data, k++);
+    if (auto* display = GameplayUIManager::Instance()) {
+        display->UpdateStageText(UserData::CurrentLevel());
+        display->UpdateItemProgress(0, _totalItemRaw);
+        display->DisableWarningEffect();
+        display->SetTimerShown(IsTimeLimited());
+    }
 
     _randomEffect = StartRoutine(ActiveRandomEffect());
     SetState(Configs::GameState::PLAYING);
@@ -150,6 +157,7 @@ void StageManager::ClearStage() {
 void StageManager::InitTime() {
     if (!IsTimeLimited()) return;
     _totalTime = GetLimitTime();
+    if (auto* display = GameplayUIManager::Instance()) display->UpdateTimerText(_totalTime);
 }
 
 bool StageManager::IsTimeLimited() const {
@@ -278,6 +286,14 @@ Routine StageManager::CountDown() {
         }
         co_await Wait::Seconds(1);
         auto* ui = UIManager::Instance();
-        if (!_pauseCountdown && !(ui && ui->IsShowingPopup())) _totalTime -= 1;
+        if (_pauseCountdown || (ui && ui->IsShowingPopup())) continue;
+        _totalTime -= 1;
+        if (auto* display = GameplayUIManager::Instance()) {
+            display->UpdateTimerText(_totalTime);
+            if (_totalTime < GameplayUIManager::WARNING_SECONDS)
+                display->ActiveWarningEffect();
+            else
+                display->DisableWarningEffect();
+        }
     }
 }

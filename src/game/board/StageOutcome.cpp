@@ -14,6 +14,7 @@
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/UIManager.h"
+#include "game/stage/GameplayUIManager.h"
 #include "game/stage/WinPopup.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/SDKManager.h"
@@ -51,6 +52,8 @@ void StageManager::OnMerge(int kind) {
     _totalItem -= 3;
     for (auto& [k, count] : _remainingSkewers)
         if (k == kind) count -= 3;
+    if (auto* display = GameplayUIManager::Instance())
+        display->UpdateItemProgress(_totalItemRaw - _totalItem, _totalItemRaw);
     if (_totalItem <= 0) Win();
 }
 

@@ -36,6 +36,8 @@ StageTest::StageTest() {
         parts.sceneMode = _sceneMode;
         parts.chestDataSO = _chest;
         scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(parts);
+        GameObject* lane = nullptr;
+        BuildGameplayUI(scene, &lane);
         GameObject* overlay = scene.CreateObject("OverlayUI");
         overlay->AddComponent<Canvas>()->SetSortingOrder(100);
         overlay->AddComponent<CanvasScaler>();
@@ -118,6 +120,19 @@ GameObject* StageTest::Popup() {
 std::string StageTest::PopupName() {
     GameObject* popup = Popup();
     return popup ? popup->Name() : "";
+}
+
+void StageTest::PressSceneButton(const std::string& name) {
+    GameButton* found = nullptr;
+    for (GameButton* button : _engine.FindObjectsOfType<GameButton>())
+        if (button->GetGameObject().Name() == name) found = button;
+    ASSERT_NE(found, nullptr) << "no button " << name << " in the scene";
+    auto* rect = found->GetGameObject().GetComponent<RectTransform>();
+    const Vec2 at = rect->GetCanvas()->RootCanvas().CanvasToScreen(rect->CanvasRect().Center());
+    Input::InjectPointerDown(at);
+    Frames(1);
+    Input::InjectPointerUp(at);
+    Frames(1);
 }
 
 void StageTest::PressButton(const std::string& name) {

@@ -21,6 +21,7 @@
 #include "game/shell/popup/Toast.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
+#include "game/stage/GameplayUIManager.h"
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageDataSO.h"
 #include "platform/Engine.h"
@@ -114,6 +115,8 @@ class StageTest : public testing::Test {
     engine::GameObject* Popup();
     std::string PopupName();
     void PressButton(const std::string& name);
+    // A tap on a button of the gameplay display (or anything under the scene's canvases).
+    void PressSceneButton(const std::string& name);
 
     std::vector<std::string> AnalyticsNames() const { return _analytics->Names(); }
     std::vector<std::string> AttributionNames() const { return _attribution->Names(); }
