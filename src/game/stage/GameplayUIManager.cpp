@@ -194,22 +194,22 @@ Text* BuildTimer(GameObject* top, GameplayUIManager::Parts& parts) {
 
 void BuildProgress(GameObject* top, GameplayUIManager::Parts& parts) {
     Image* track = build::Sliced(
-        build::AddImage("ItemProgress", top, "ui/slider_track", build::TOP, {0, BAR_Y}, {640, 64}),
+        build::AddImage("ItemProgress", top, "ui/slider_track", build::TOP, {0, BAR_Y}, {600, 64}),
         26);
     track->SetRaycastTarget(false);
     GameObject* bar = &track->GetGameObject();
     // The outer label shows on the track, the inner one over the green fill.
     parts.itemProgressOuter = build::Outlined(build::AddText(
-        "ProgressOuter", bar, "00/00", 40, Color::White(), build::CENTER, {0, 2}, {600, 56}));
+        "ProgressOuter", bar, "00/00", 40, Color::White(), build::CENTER, {0, 2}, {560, 56}));
     Image* fill =
-        build::AddImage("ItemProgressFill", bar, "ui/slider_fill", build::CENTER, {}, {640, 64});
+        build::AddImage("ItemProgressFill", bar, "ui/slider_fill", build::CENTER, {}, {600, 64});
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     fill->SetRaycastTarget(false);
     parts.itemProgressFill = fill;
     parts.itemProgressInner = build::Outlined(build::AddText(
-        "ProgressInner", bar, "00/00", 40, Color::White(), build::CENTER, {0, 2}, {600, 56}));
+        "ProgressInner", bar, "00/00", 40, Color::White(), build::CENTER, {0, 2}, {560, 56}));
 }
 
 }  // namespace
