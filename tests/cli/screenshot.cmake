@@ -19,9 +19,9 @@ foreach(scene sprites widgets)
   set_tests_properties(cli_screenshot_${scene}_check PROPERTIES FIXTURES_REQUIRED screenshot_${scene})
 endforeach()
 
-# Every popup of the level loop, opened by its resource path over the gameplay scene; each
+# Every popup, opened by its resource path over the gameplay scene; each
 # has a data folder of its own, since a profile is held by one run at a time.
-foreach(popup Win Lose AddTime ChangeLevel HeartRestore RewardCollect Chest)
+foreach(popup Win Lose AddTime ChangeLevel HeartRestore RewardCollect Chest Rating)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/show_${popup}.png)
   add_test(NAME cli_show_${popup}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
   add_test(NAME cli_show_${popup}_write

@@ -15,12 +15,12 @@ const StageContainerSO& Shipped() {
 
 }  // namespace
 
-TEST(ShippedLevels, BothListsHoldFortyLevelsAndShareTheTeachingOnes) {
+TEST(ShippedLevels, BothListsHoldAHundredLevelsAndShareTheTeachingOnes) {
     ASSERT_TRUE(StageContainerSO::Load(EMBER_ASSET_DIR "/data/StageContainerSO.json"));
     const auto& first = Shipped().allStages;
     const auto& second = Shipped().allStages2;
-    ASSERT_GE(first.size(), 40u);
-    ASSERT_GE(second.size(), 40u);
+    ASSERT_GE(first.size(), 100u);
+    ASSERT_GE(second.size(), 100u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(first[i].Config, second[i].Config) << i;
     EXPECT_NE(first[3].Config, second[3].Config);
 }
