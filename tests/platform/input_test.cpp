@@ -90,12 +90,48 @@ TEST_F(InputTest, LongTextIsSplitOnCharacterBoundaries) {
     Input::InjectText(text);
     Step();
     EXPECT_EQ(Input::InputString(), text);
+}
 
-    // Stray continuation bytes, longer than an event, hold no boundary at all.
-    const std::string stray(100, '\x8b');
-    Input::InjectText(stray);
-    Step();
-    EXPECT_EQ(Input::InputString(), stray);
+// Typed text is untrusted: whatever is not well-formed UTF-8 arrives as U+FFFD, one per byte.
+TEST_F(InputTest, MalformedTextArrivesAsReplacementCharacters) {
+    const std::string R = "\xEF\xBF\xBD";
+    std::string strays;
+    for (int i = 0; i < 100; ++i) strays += R;
+    const struct {
+        std::string typed, arrives;
+    } cases[] = {
+        {std::string(100, '\x8b'), strays},   // stray continuation bytes, longer than an event
+        {"a\xC3", "a" + R},                   // a character cut short at the end
+        {"\xC3(", R + "("},                   // a lead byte without its continuation
+        {"\xC0\xAF", R + R},                  // an overlong slash
+        {"\xED\xA0\x80", R + R + R},          // a surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
+        {"\xF0\x9F\x8D\xA2 ok", "\xF0\x9F\x8D\xA2 ok"},  // a four-byte character stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.typed));
+        Input::InjectText(c.typed);
+        std::string arrived;
+        for (int frame = 0; frame < 5; ++frame) {
+            Step();
+            arrived += Input::InputString();
+        }
+        EXPECT_EQ(arrived, c.arrives);
+    }
+}
+
+TEST_F(InputTest, TextPastAFramesRoomComesWholeInTheNextFrames) {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "\xE2\x82\xAC";  // three-byte characters
+    Input::InjectText(text);
+    std::string arrived;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        const std::string_view part = Input::InputString();
+        EXPECT_EQ(part.size() % 3, 0u) << "frame " << frame << " cut a character";
+        arrived += part;
+    }
+    EXPECT_EQ(arrived, text);
 }
 
 TEST_F(InputTest, AFrameOfPointerEventsAllocatesNothing) {

@@ -2,10 +2,49 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/log/Log.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
+
+// The length of the well-formed UTF-8 character at the start of `text`, or 0 when it is not one
+// (a stray continuation byte, a cut or overlong sequence, a surrogate, past U+10FFFF).
+size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
+    const uint8_t lead = byte(0);
+    const size_t n = lead < 0x80   ? 1
+                     : lead < 0xC2 ? 0
+                     : lead < 0xE0 ? 2
+                     : lead < 0xF0 ? 3
+                     : lead < 0xF5 ? 4
+                                   : 0;
+    if (n == 0 || n > text.size()) return 0;
+    for (size_t i = 1; i < n; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
+        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
+        return 0;
+    return n;
+}
+
+// Typed text comes from outside: every byte that starts no well-formed character becomes U+FFFD.
+std::string WellFormed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const size_t n = CharacterLength(text);
+        out += n ? text.substr(0, n) : REPLACEMENT;
+        text.remove_prefix(n ? n : 1);
+    }
+    return out;
+}
+
+}  // namespace
 
 Input& Input::Current() {
     return Engine::Current().GetOrAddSystem<Input>();
@@ -20,15 +59,14 @@ void Input::Push(const Event& event) {
     ++_count;
 }
 
-void Input::InjectText(std::string_view utf8) {
+void Input::InjectText(std::string_view typed) {
     Input& input = Current();
-    // Split into queue events on character boundaries.
+    const std::string text = WellFormed(typed);
+    std::string_view utf8 = text;
+    // Split into queue events on character boundaries; well-formed text always has one.
     while (!utf8.empty()) {
-        const size_t most = std::min(utf8.size(), Event{}.text.size());
-        size_t n = most;
-        while (n < utf8.size() && n > 0 && (static_cast<uint8_t>(utf8[n]) & 0xC0) == 0x80) --n;
-        // A run of continuation bytes longer than an event holds no boundary: cut it anywhere.
-        if (n == 0) n = most;
+        size_t n = std::min(utf8.size(), Event{}.text.size());
+        while (n < utf8.size() && (static_cast<uint8_t>(utf8[n]) & 0xC0) == 0x80) --n;
         Event event{Kind::Text};
         std::memcpy(event.text.data(), utf8.data(), n);
         event.textLength = static_cast<uint8_t>(n);
@@ -67,12 +105,12 @@ bool Input::Apply(const Event& event) {
             key.held = down;
             return true;
         }
-        case Kind::Text: {
-            const size_t n = std::min<size_t>(event.textLength, TEXT_CAPACITY - _textLength);
-            std::memcpy(_text.data() + _textLength, event.text.data(), n);
-            _textLength += n;
+        case Kind::Text:
+            // Text past a frame's room waits for the next frame, never cut inside a character.
+            if (event.textLength > TEXT_CAPACITY - _textLength) return false;
+            std::memcpy(_text.data() + _textLength, event.text.data(), event.textLength);
+            _textLength += event.textLength;
             return true;
-        }
     }
     return true;
 }
