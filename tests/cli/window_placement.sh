@@ -12,6 +12,12 @@ pid=""
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$log" "$data"' EXIT
+# A window that asks for fullscreen before the manager runs stays as it is: on a loaded machine
+# openbox takes a while to start, so the game starts once it is there.
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
 
 fail() {
     echo "$1"
