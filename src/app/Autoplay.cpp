@@ -298,6 +298,8 @@ void AutoplayController::AnswerPopup() {
         return;
     }
     if (!known) LogError("level {}: the bot has no answer for {}", _level, popup->Name());
+    // A button still to come gets the same settling time once it is there.
+    _popupFrames = 0;
 }
 
 void AutoplayController::Finish(bool won) {

@@ -180,6 +180,9 @@ void ChestPopup::LeaveHome() {
 
 namespace {
 
+// The fan opens above the chest's lid.
+constexpr float FAN_Y = 260;
+
 const ItemDataSO* SkewerPictures() {
     static const std::optional<ItemDataSO> items = []() -> std::optional<ItemDataSO> {
         auto loaded = ItemDataSO::Load(AssetPath("data/ItemDataSO.json"));
@@ -211,7 +214,7 @@ Template ChestPopupTemplate() {
         ChestPopup::Parts parts;
         parts.chestSkeleton = ChestSkeleton(body);
 
-        auto* effect = build::Node("Effect", body, build::CENTER, {0, 40}, {10, 10})
+        auto* effect = build::Node("Effect", body, build::CENTER, {0, FAN_Y}, {10, 10})
                            ->GetGameObject()
                            .AddComponent<UIParticleEmitter>();
         SetupMergeSparkle(effect->Settings());
@@ -219,7 +222,7 @@ Template ChestPopupTemplate() {
         parts.effect = effect;
 
         parts.chestHolder =
-            &build::Node("ChestHolder", body, build::CENTER, {0, 40}, {10, 10})->GetGameObject();
+            &build::Node("ChestHolder", body, build::CENTER, {0, FAN_Y}, {10, 10})->GetGameObject();
         parts.iconTemplate = ItemIconTemplate();
         parts.itemDataSo = SkewerPictures();
         parts.rewardIconSO = &RewardIconSO::Shipped();
