@@ -14,6 +14,8 @@
 #include "game/shell/popup/Toast.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/UIScaler.h"
+#include "game/stage/BoosterDataSO.h"
+#include "game/stage/BoosterUIManager.h"
 #include "game/stage/GameplayUIManager.h"
 #include "levels/records/ItemDataSO.h"
 #include "platform/log/Log.h"
@@ -117,7 +119,10 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     parts.dishMerge = MergeDishTemplate();
     parts.mergePoint = MERGE_POINT;
     parts.chestDataSO = GameplayChest();
-    scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(std::move(parts));
+    auto* stage = scene.CreateObject("StageManager")->AddComponent<StageManager>();
+    stage->SetParts(std::move(parts));
+    const BoosterBar bar = BuildBoosterBar(nullptr, BoosterDataSO::Game());
+    stage->SetBoosterParts(BoosterDataSO::Game(), bar.tutBooster4, bar.tutBooster4First);
     BuildHeartCoinBar(scene);
     GameObject* customerLane = nullptr;
     BuildGameplayUI(scene, &customerLane);

@@ -21,7 +21,8 @@ endforeach()
 
 # Every popup, opened by its resource path over the gameplay scene; each
 # has a data folder of its own, since a profile is held by one run at a time.
-foreach(popup Win Lose AddTime ChangeLevel HeartRestore RewardCollect Chest Rating)
+foreach(popup Win Lose AddTime ChangeLevel HeartRestore RewardCollect Chest Rating BoosterPurchase
+        Booster3Effect)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/show_${popup}.png)
   add_test(NAME cli_show_${popup}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
   add_test(NAME cli_show_${popup}_write

@@ -76,12 +76,15 @@ void DragItemController::HandlePointer() {
 void DragItemController::CountIdleTime() {
     if (_activeHint) return;
     if (_hintTimeActive > _hintTimer) _hintTimer += Engine::Current().GetTime().DeltaTime();
-    if (_hintTimer >= _hintTimeActive) _activeHint = true;
+    if (_hintTimer < _hintTimeActive) return;
+    _activeHint = true;
+    if (auto* stage = StageManager::Instance()) stage->ActiveHint();
 }
 
 void DragItemController::RestartHint() {
     _activeHint = false;
     _hintTimer = 0;
+    if (auto* stage = StageManager::Instance()) stage->StopHint();
 }
 
 Vec3 DragItemController::PointerWorld() const {
@@ -105,7 +108,10 @@ void DragItemController::OnTouch() {
 void DragItemController::PickTray(Vec2 point) {
     const RaycastHit2D hit = Physics2D::Raycast(point, {0, 0}, RAY_LENGTH, _trayLayer);
     TrayController* tray = TrayOf(hit.collider);
-    if (!tray || !tray->IsAnyItemOnTray()) return;
+    auto* stage = StageManager::Instance();
+    // A tray with nothing to clear leaves the mode armed and the stock untouched.
+    if (!tray || !stage || !tray->IsAnyItemOnTray() || !stage->ForceMergeTray(tray)) return;
+    stage->DisableTutBooster4();
     _checkTrayMode = false;
     BoosterData::SetBooster4Amount(BoosterData::Booster4Amount() - 1);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::ACTIVE_BOOSTER4);

@@ -52,7 +52,10 @@ void StageManager::SetParts(Parts parts) {
 
 void StageManager::Start() {
     GameSignal::Item::OnDragAnyItem.Add({this, &StageManager::OnDrag});
+    // Before any tray's own drop handler, so the suggestion sees the drop before rows move.
+    GameSignal::Item::OnDropAnyItem.Add({this, &StageManager::CheckSuggestBooster});
     EventManager::OnMerge.Add({this, &StageManager::OnMerge});
+    EventManager::OnMergeAnyItem.Add({this, &StageManager::DisableSuggestBooster});
     if (auto* sfx = SFXManager::Instance()) sfx->PlayMusic(Configs::MUSIC_INDEX::GAME_PLAY);
     if (_sceneMode == Configs::SceneMode::GAME) LoadLevel();
 }
@@ -60,7 +63,9 @@ void StageManager::Start() {
 void StageManager::OnDestroy() {
     Singleton<StageManager>::OnDestroy();
     GameSignal::Item::OnDragAnyItem.Remove({this, &StageManager::OnDrag});
+    GameSignal::Item::OnDropAnyItem.Remove({this, &StageManager::CheckSuggestBooster});
     EventManager::OnMerge.Remove({this, &StageManager::OnMerge});
+    EventManager::OnMergeAnyItem.Remove({this, &StageManager::DisableSuggestBooster});
     Tweens::Kill(this);
 }
 
@@ -118,6 +123,7 @@ void StageManager::SpawnStage() {
     }
 
     _randomEffect = StartRoutine(ActiveRandomEffect());
+    DisableSuggestBooster();
     SetState(Configs::GameState::PLAYING);
     CommonData::SetIsLoseLastTime(true);
     EventManager::EmitEvent(EventManager::EVENT_TYPE::SPAWN_STAGE);

@@ -11,7 +11,9 @@
 #include "platform/Engine.h"
 #include "platform/routine/Routine.h"
 
+class BoosterDataSO;
 class ChestDataSO;
+class ItemController;
 class StageCatalog;
 struct RewardData;
 
@@ -34,6 +36,9 @@ class StageManager : public Singleton<StageManager> {
         const ChestDataSO* chestDataSO = nullptr;
     };
     void SetParts(Parts parts);
+    // The booster table and booster 4's two on-screen hints (either may be null).
+    void SetBoosterParts(const BoosterDataSO* boosterData, engine::GameObject* tutBooster4,
+                         engine::GameObject* tutBooster4First);
 
     // Level and stage.
     void LoadLevel();
@@ -53,6 +58,30 @@ class StageManager : public Singleton<StageManager> {
     void StopCountDown();
     // Extra time: adds seconds and starts the countdown when it is not running.
     void AddTimer(int value);
+
+    // Boosters. A skewer of a tray merge still waiting takes part in no booster, and a forced
+    // merge that cannot find two partners does nothing, so nothing is spent for it.
+    void ActiveBooster1();
+    void ActiveBooster2();
+    void ActiveBooster3();
+    void ActiveBooster4();
+    // The first tray, in stage order, holding a skewer in its slots that can be merged now.
+    TrayController* GetFirstTrayForceMerge() const;
+    // False, changing nothing, when the skewer cannot be merged now.
+    bool ForceMergeSimilarItems(TrayController* trayTarget, ItemController* itemTarget);
+    // False, changing nothing, when none of the tray's skewers can be merged now.
+    bool ForceMergeTray(TrayController* tray);
+    void ShuffleFirstRow();
+    void ResetTime();
+    void DisableTutBooster4();
+
+    // Hint and booster suggestions.
+    void ActiveHint();
+    void StopHint();
+    void CheckSuggestBooster();
+    bool IsAnySlotEmpty() const;
+    void DisableSuggestBooster();
+    const std::vector<engine::Ref<ItemController>>& ItemsHint() const { return _itemsHint; }
 
     // Outcome.
     // A tray's merge has begun; its skewers are announced by OnMerge after the wait.
@@ -103,6 +132,21 @@ class StageManager : public Singleton<StageManager> {
     void SpawnTray(const TrayData& data, int k);
     void LogStart();
     void LogSpeed();
+    // The places of two skewers of the kind to merge with it, nearest rows first; fewer
+    // when the board has fewer.
+    struct ForceMergePlace {
+        TrayController* tray;
+        int row;
+        int index;
+    };
+    std::vector<ForceMergePlace> ForceMergePartners(const TrayController* trayTarget,
+                                                    const ItemController* itemTarget) const;
+    ItemController* FirstForceMergeItem(const TrayController& tray) const;
+    // Spends one of the booster and announces it.
+    static void SpendBooster(int booster);
+    // The guard of every booster button: false when it must not act now.
+    bool BoosterReady(int booster);
+    void ShowSuggestBooster(int booster, bool isShow) const;
     void ShowWinPopupLater(int target, int streak, float progress, std::vector<RewardData> rewards);
 
     StageCatalog* _stageContainerSo = nullptr;  // StageContainerSO, read as StageCatalog
@@ -129,4 +173,11 @@ class StageManager : public Singleton<StageManager> {
     int _stepCount = 0;
     bool _nonInterOnQuit = false;
     std::shared_ptr<ItemMixSet> _itemMixSet = std::make_shared<ItemMixSet>();
+
+    const BoosterDataSO* _boosterDataSO = nullptr;
+    engine::Ref<engine::GameObject> _tutBooster4;
+    engine::Ref<engine::GameObject> _tutBooster4First;
+    std::vector<engine::Ref<ItemController>> _itemsHint;
+    // Kind to the hinted skewers of that kind, in the order the kinds were first met.
+    std::vector<std::pair<int, std::vector<engine::Ref<ItemController>>>> _itemsMatch;
 };

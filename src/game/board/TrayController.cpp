@@ -350,6 +350,7 @@ void TrayController::Merge() {
         skewers.emplace_back(item);
     }
     if (skewers.empty()) return;
+    _mergePending = true;
     if (auto* stage = StageManager::Instance())
         stage->OnMergeStarted(static_cast<int>(skewers.size()));
     const int kind = skewers.front()->ID();
@@ -360,6 +361,7 @@ void TrayController::Merge() {
 }
 
 void TrayController::FinishMerge(std::vector<Ref<ItemController>> skewers, int kind) {
+    _mergePending = false;
     auto* stage = StageManager::Instance();
     Ref<GameObject> dish;
     Vec3 mergePoint{};

@@ -59,6 +59,8 @@ class TrayController : public engine::Component {
                                                  const ItemController* item) const;
     bool IsMergeAvailable() const;
     void Merge();
+    // Between a merge's start and the flight of its skewers: they belong to that merge.
+    bool IsMergePending() const { return _mergePending; }
 
     // Feedback while the player drags.
     static constexpr float SHAKE_TIME = 0.3f;
@@ -129,5 +131,6 @@ class TrayController : public engine::Component {
     int _blockSkewerId = -1;
     bool _isAds = false;
     bool _listensForLock = false;
+    bool _mergePending = false;
     std::vector<engine::Ref<engine::SpriteRenderer>> _dishes;
 };

@@ -6,6 +6,8 @@
 #include "game/shell/popup/Rating.h"
 #include "game/shell/popup/Toast.h"
 #include "game/stage/AddTimePopup.h"
+#include "game/stage/Booster3Effect.h"
+#include "game/stage/BuyBoosterPopup.h"
 #include "game/stage/ChangeLevelPopup.h"
 #include "game/stage/LosePopup.h"
 #include "game/stage/WinPopup.h"
@@ -23,4 +25,6 @@ void RegisterResources() {
     Resources::RegisterTemplate(HeartRestorePopup::RESOURCE_PATH, HeartRestorePopupTemplate());
     Resources::RegisterTemplate(RewardCollectPopup::RESOURCE_PATH, RewardCollectPopupTemplate());
     Resources::RegisterTemplate(ChestPopup::RESOURCE_PATH, ChestPopupTemplate());
+    Resources::RegisterTemplate(BuyBoosterPopup::RESOURCE_PATH, BuyBoosterPopupTemplate());
+    Resources::RegisterTemplate(Booster3Effect::RESOURCE_PATH, Booster3EffectTemplate());
 }

@@ -44,6 +44,8 @@ class UIManager : public Singleton<UIManager> {
     engine::GameObject* ShowRewardCollectPopup() { return ShowPopup("Popup/RewardCollect"); }
     engine::GameObject* ShowChestPopup() { return ShowPopup("Popup/Chest"); }
     void ShowRating() { ShowPopup("Popup/Rating"); }
+    engine::GameObject* ShowBuyBoosterPopup() { return ShowPopup("Popup/BoosterPurchase"); }
+    void ShowBooster3Effect() { ShowPopup("Popup/Booster3Effect"); }
 
   private:
     engine::Routine AllowToastLater();
