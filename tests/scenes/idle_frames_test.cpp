@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/board/DragItemController.h"
 #include "game/board/StageCatalog.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -54,7 +55,10 @@ TEST(IdleFramesTest, UnchangedFramesAreSkippedWhileIdleAnimationsKeepTheirPace) 
     engine.RegisterScene(2, "gameplay",
                          [&](Scene& scene) { scenes::BuildGameplaySceneFor(scene, &levels); });
     engine.LoadScene(2);
-    for (int i = 0; i < 180; ++i) engine.Step(kFrame);  // the level's entrance settles
+    engine.Step(kFrame);
+    // The idle hint's endless shake would be a moving picture of its own.
+    DragItemController::Instance()->SetHintTimeActive(1000);
+    for (int i = 1; i < 180; ++i) engine.Step(kFrame);  // the level's entrance settles
 
     int drawn = 0, runs = 0, run = 0, longestRun = 0;
     for (int i = 0; i < 600; ++i) {

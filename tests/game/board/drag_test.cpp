@@ -161,11 +161,12 @@ TEST_F(DragTest, TrayPickModeTouchesTraysNotSkewers) {
     Release(Tray(1).GetTransform().Position() + Vec3{0, kSlotY, 0});
     EXPECT_TRUE(Drag().CheckTrayMode());
     EXPECT_EQ(BoosterData::Booster4Amount(), 2);
-    // A tray with skewers is picked; no skewer is lifted.
+    // A touch on a skewer lifts nothing; its tray has no kind with two partners on the board,
+    // so the pick waits on, armed and unspent.
     Press(At(SlotItem(0, 0)));
     EXPECT_FALSE(Drag().IsDrag());
-    EXPECT_FALSE(Drag().CheckTrayMode());
-    EXPECT_EQ(BoosterData::Booster4Amount(), 1);
+    EXPECT_TRUE(Drag().CheckTrayMode());
+    EXPECT_EQ(BoosterData::Booster4Amount(), 2);
 }
 
 // Two empty trays side by side with a third below, centred between them, so that a skewer
