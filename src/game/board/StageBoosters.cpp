@@ -12,6 +12,7 @@
 #include "game/shell/popup/UIManager.h"
 #include "game/stage/BoosterDataSO.h"
 #include "game/stage/BoosterUIManager.h"
+#include "game/stage/GameplayUIManager.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
 
@@ -218,6 +219,10 @@ void StageManager::ActiveBooster3() {
 void StageManager::ResetTime() {
     if (!IsTimeLimited()) return;
     _totalTime = GetLimitTime();
+    if (auto* display = GameplayUIManager::Instance()) {
+        display->UpdateTimerText(_totalTime);
+        display->AddTimeEffect();
+    }
 }
 
 // ---- Booster 4: the tray pick

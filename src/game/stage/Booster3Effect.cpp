@@ -1,10 +1,9 @@
 #include "game/stage/Booster3Effect.h"
 
-#include <fmt/format.h>
-
 #include "game/board/StageManager.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/UIManager.h"
+#include "game/stage/GameplayUIManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,10 +24,6 @@ constexpr float SHRINK_TIME = 0.5f;
 constexpr Color FLASH_GREEN{0, 1, 0, 1};
 
 }  // namespace
-
-std::string FormatStageTime(int totalTime) {
-    return fmt::format("{:02}:{:02}", totalTime / 60, totalTime % 60);
-}
 
 void Booster3Effect::SetParts(RectTransform* frame, Text* timerTxt) {
     _frame = frame;
@@ -51,7 +46,7 @@ void Booster3Effect::OnEnable() {
     const int now = stage ? stage->GetCurrentTime() : 0;
     const int full = stage ? stage->GetLimitTime() : 0;
     frame->GetGameObject().SetActive(true);
-    timer->SetText(FormatStageTime(now));
+    timer->SetText(GameplayUIManager::TimerText(now));
     timer->SetColor(Color::White());
     timer->GetTransform().SetLocalScale({1, 1, 1});
     frame->SetAnchoredPosition({0, 0});
@@ -65,7 +60,7 @@ void Booster3Effect::OnEnable() {
             .Append(Tween::DoScale(frameT, 1, POP_TIME).SetEase(Ease::OutBack))
             .AppendInterval(HOLD_TIME)
             .Append(Tween::DoScale(timerT, FLASH_SCALE, FLASH_TIME).OnComplete([label, full] {
-                if (label) label->SetText(FormatStageTime(full));
+                if (label) label->SetText(GameplayUIManager::TimerText(full));
             }))
             .Join(Tween::DoColor(*timer, FLASH_GREEN, FLASH_TIME))
             .Append(Tween::DoScale(timerT, 1, FLASH_TIME))

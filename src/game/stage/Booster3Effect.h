@@ -33,5 +33,3 @@ class Booster3Effect : public Popup {
 };
 
 engine::Template Booster3EffectTemplate();
-// "mm:ss" with at least two digits each, as the stage timer shows it.
-std::string FormatStageTime(int totalTime);

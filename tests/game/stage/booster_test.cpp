@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "booster_fixture.h"
-#include "game/stage/Booster3Effect.h"
 #include "game/stage/BuyBoosterPopup.h"
+#include "game/stage/GameplayUIManager.h"
 #include "platform/ui/Text.h"
 
 using engine::Vec3;
@@ -203,7 +203,7 @@ TEST_F(BoosterLogicTest, TimeResetPutsTheClockBackToFullAndLeavesItStill) {
     for (engine::Text* text : Popup()->GetComponentsInChildren<engine::Text>())
         if (text->GetGameObject().Name() == "Timer") timer = text;
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->GetText(), FormatStageTime(left));
+    EXPECT_EQ(timer->GetText(), GameplayUIManager::TimerText(left));
     Seconds(1.1f);
     EXPECT_EQ(timer->GetText(), "01:40") << "the label turns to the full time as it flashes";
     Seconds(1.3f);
