@@ -210,6 +210,9 @@ void StageManager::ShuffleFirstRow() {
 
 void StageManager::ActiveBooster3() {
     if (!BoosterReady(3)) return;
+    // With no clock and no customer there is nothing to put back.
+    const bool customers = _stageDataSo && _stageDataSo->Config.ShipperData.Active;
+    if (!IsTimeLimited() && !customers) return;
     if (_timerActive) StopCountDown();
     if (auto* ui = UIManager::Instance()) ui->ShowBooster3Effect();
     SpendBooster(3);

@@ -60,7 +60,8 @@ class StageManager : public Singleton<StageManager> {
     void AddTimer(int value);
 
     // Boosters. A skewer of a tray merge still waiting takes part in no booster, and a forced
-    // merge that cannot find two partners does nothing, so nothing is spent for it.
+    // merge that cannot find two partners does nothing, so nothing is spent for it; nor is the
+    // time booster spent on a level with no clock and no customers.
     void ActiveBooster1();
     void ActiveBooster2();
     void ActiveBooster3();

@@ -216,6 +216,17 @@ TEST_F(BoosterLogicTest, TimeResetPutsTheClockBackToFullAndLeavesItStill) {
     EXPECT_TRUE(Stage().IsTimerActive());
 }
 
+TEST_F(BoosterLogicTest, TimeResetIsNotSpentWithoutAClockOrACustomer) {
+    PlayWithBar(MakeStage({MakeTray(TrayType::Triple, {{A, A, E}}, Cell(0)),
+                           MakeTray(TrayType::Single, {{A}}, Cell(1))},
+                          {A}));
+    SetStocks(0, 0, 1, 0);
+    PressBooster(3);
+    Seconds(0.5f);
+    EXPECT_EQ(PopupName(), "");
+    EXPECT_EQ(BoosterData::Booster3Amount(), 1);
+}
+
 TEST_F(BoosterLogicTest, TrayPickTogglesForFreeThenClearsThreeKindsWithThreeMerges) {
     PlayWithBar(MakeStage({MakeTray(TrayType::Triple, {{A, B, C}}, Cell(0)),
                            MakeTray(TrayType::Triple, {{A, B, C}, {A, B, C}}, Cell(1)),
