@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
-constexpr float kLoadProgressPerFrame = 0.3f;
 }  // namespace
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
@@ -126,7 +125,7 @@ void Engine::ActivatePendingScene() {
     if (!_pendingLoad) return;
     auto op = _pendingLoad;
     if (op->_progress < 0.9f) {
-        op->_progress = std::min(0.9f, op->_progress + kLoadProgressPerFrame);
+        op->_progress = std::min(0.9f, op->_progress + _loadProgressPerFrame);
         return;
     }
     if (!op->_allowActivation) return;

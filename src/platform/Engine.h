@@ -100,6 +100,8 @@ class Engine {
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
     // Replaces the current scene now (start-up and tests).
     void LoadScene(int index);
+    // How far an asynchronous load gets each frame (0.3 unless a test wants a slow load).
+    void SetLoadProgressPerFrame(float progress) { _loadProgressPerFrame = progress; }
     Scene& ActiveScene() { return *_active; }
     Scene& PersistentScene() { return *_persistent; }
     int SceneIndexByName(const std::string& name) const;
@@ -167,6 +169,7 @@ class Engine {
     std::vector<std::unique_ptr<GameObject>> _graveyard;
     std::vector<std::unique_ptr<Scene>> _deadScenes;
     int _buildDepth = 0;
+    float _loadProgressPerFrame = 0.3f;
     bool _quitRequested = false;
     Engine* _previous = nullptr;
 };

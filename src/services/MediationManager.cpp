@@ -37,6 +37,7 @@ std::string ExtraText(const EventParameters& extra) {
 
 void MediationManager::ShowInterstitials(bool /*isResume*/, const Callback& callBack,
                                          bool /*isSkipLevel*/) {
+    ++_interstitialRequests;
     if (callBack) callBack(false);
 }
 

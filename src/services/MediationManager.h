@@ -38,6 +38,8 @@ class MediationManager : public HV_Singleton<MediationManager> {
     void ShowMrec(bool isEnable);
 
     static bool IsShowingAds() { return _isShowingAds; }
+    // Interstitial placements asked for this run, shown or not (advert pacing is tested by it).
+    int InterstitialRequests() const { return _interstitialRequests; }
     static bool IsInitialize() { return _isInitialize; }
     static bool IsSkipResumeAds() { return _isSkipResumeAds; }
     static void SetIsSkipResumeAds(bool value) { _isSkipResumeAds = value; }
@@ -87,6 +89,7 @@ class MediationManager : public HV_Singleton<MediationManager> {
     engine::Ref<Banner> _bannerAd;
     engine::Ref<Mrec> _mrecAd;
     bool _isAdaptiveBanner = true;
+    int _interstitialRequests = 0;
     BannerPosition _bannerPosition = BannerPosition::BottomCenter;
     AdViewPosition _mrectPosition = AdViewPosition::Centered;
     bool _subscribed = false;
