@@ -8,14 +8,17 @@
 #include "app/FixedStep.h"
 #include "app/Screenshot.h"
 #include "app/SpritesScene.h"
+#include "app/StartClock.h"
 #include "app/Window.h"
 #include "core/Configs.h"
 #include "game/progression/UserData.h"
 #include "game/shell/ResourceTable.h"
+#include "game/shell/flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/net/Reachability.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Resources.h"
@@ -23,6 +26,8 @@
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/time/Random.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/HomeScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MediaScene.h"
 #include "scenes/NoticeScene.h"
 #include "scenes/WidgetsScene.h"
@@ -53,6 +58,18 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
     engine.RegisterScene(103, "media", scenes::BuildMediaScene);
     engine.RegisterScene(
         104, "notice", [](engine::Scene& scene) { scenes::BuildNoticeScene(scene, STORE_NOTICE); });
+    engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::LOAD), "load",
+                         [&options](engine::Scene& scene) {
+                             scenes::BuildLoadingScene(scene);
+                             AddTools(scene, options);
+                         });
+    engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::HOME), "home",
+                         [&options](engine::Scene& scene) {
+                             scenes::BuildHomeScene(scene);
+                             if (AutoplayEnabled())
+                                 scene.CreateObject("Autoplay")->AddComponent<AutoplayHome>();
+                             AddTools(scene, options);
+                         });
     engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::GAMEPLAY), "gameplay",
                          [&options](engine::Scene& scene) {
                              scenes::BuildGameplayScene(scene);
@@ -117,12 +134,17 @@ int RunScenes(const Options& options) {
     engine::Engine engine;
     AddSystems(engine, options);
     RegisterScenes(engine, options);
-    const std::string sceneName = options.scene.empty() ? "gameplay" : options.scene;
+    // A popup asked for by path is shown over a level unless a scene is named.
+    const std::string sceneName = !options.scene.empty() ? options.scene
+                                  : options.show.empty() ? "load"
+                                                         : "gameplay";
     const int index = engine.SceneIndexByName(sceneName);
     if (index < 0) {
         engine::LogError("no scene named {}", sceneName);
         return 2;
     }
+    if (index <= static_cast<int>(Configs::SCENE_INDEX::GAMEPLAY))
+        GameManager::SetCurrentScene(static_cast<Configs::SCENE_INDEX>(index));
     if (!options.screenshot.empty()) return RunScreenshot(engine, index, options);
     const int code =
         options.headless ? RunHeadless(engine, index, options) : RunWindow(engine, index, options);
@@ -158,6 +180,9 @@ int Run(const Options& options) {
     RegisterResources();
     if (options.seed) engine::Rng().Seed(*options.seed);
     Configs::SetDebugRun(options.debug);
+    if (options.clockStart)
+        engine::SetClock(std::make_unique<StartedWallClock>(*options.clockStart));
+    if (options.offline) engine::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
     if (options.autoplay && options.botOnProfile) {
         EnableAutoplay({.onProfile = true});
         if (!OpenPlayerData(options)) return ShowStoreNotice(options);
@@ -168,6 +193,7 @@ int Run(const Options& options) {
         if (!OpenPlayerData(options)) return ShowStoreNotice(options);
         if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
     }
+    PrepareAutoplay();
     const int code = RunScenes(options);
     // The senders stop while the process is whole; what they still hold waits on disk.
     HalvaneSDK::CloseServices();

@@ -23,7 +23,10 @@ struct Options {
     std::string scene;
     bool autoplay = false;
     bool debug = false;
-    std::string show;  // a popup's resource path, opened over the scene
+    std::string show;      // a popup's resource path, opened over the scene
+    bool offline = false;  // the internet reads as unreachable
+    // The wall clock starts at this moment (UTC ticks) and runs on from there.
+    std::optional<int64_t> clockStart;
     std::string levels;
     int level = 0;
     std::string servicesFile;      // empty: services.json in the data folder

@@ -14,6 +14,7 @@
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
 #include "game/progression/UserData.h"
+#include "game/shell/home/HomeController.h"
 #include "game/shell/popup/Popup.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
@@ -39,12 +40,11 @@ namespace {
 
 AutoplayOptions g_options;
 bool g_enabled = false;
+bool g_prepared = false;
 int g_won = 0;
 int g_lost = 0;
 // The next level the bot expects to play; a spawn beyond it means levels were skipped.
 int g_nextLevel = 1;
-// The profile has been set up: a scene loaded later (a chest's claim goes home) plays on.
-bool g_started = false;
 
 // Frames the finger takes from the skewer to its target, like a quick swipe.
 constexpr int CARRY_FRAMES = 14;
@@ -64,6 +64,12 @@ constexpr float CLEARANCE = 0.6f;
 constexpr const char* STAGE_LIST_SWITCH = "stage_ta";
 // Frames a popup's entrance is given before the bot reads its buttons.
 constexpr int POPUP_SETTLE_FRAMES = 30;
+// Every this many levels won the bot goes home from the win popup and comes back with Play.
+constexpr int HOME_EVERY = 5;
+// Frames the home screen is given to come up, and then to lead into a level.
+constexpr int HOME_SETTLE_FRAMES = 40;
+constexpr int HOME_PRESS_FRAMES = 90;
+constexpr int HOME_WAIT_FRAMES = 60 * 20;
 
 // The button the bot presses on each popup, by the popup's object name.
 struct PopupAnswer {
@@ -114,9 +120,9 @@ Vec2 Screen(Vec3 world) {
 void EnableAutoplay(AutoplayOptions options) {
     g_options = options;
     g_enabled = true;
+    g_prepared = false;
     g_won = g_lost = 0;
     g_nextLevel = options.first;
-    g_started = false;
 }
 
 bool EnableAutoplay(const std::string& levels, int level) {
@@ -148,10 +154,10 @@ int AutoplayExitCode() {
     return wanted > 0 && g_won == wanted && g_lost == 0 ? 0 : 1;
 }
 
-void AutoplayController::Awake() {
-    if (g_started) {
-        // A later scene of the same run: the profile and the level go on as they are.
-    } else if (g_options.onProfile) {
+void PrepareAutoplay() {
+    if (!g_enabled || g_prepared) return;
+    g_prepared = true;
+    if (g_options.onProfile) {
         g_options.first = g_nextLevel = UserData::CurrentLevel() + 1;
         g_options.last = std::numeric_limits<int>::max() - 1;
     } else {
@@ -164,9 +170,12 @@ void AutoplayController::Awake() {
         Store().SetInt(STAGE_LIST_SWITCH, stageTa ? 1 : 0);
         UserData::SetCurrentLevel(std::max(g_options.first, 1) - 1);
     }
-    g_started = true;
     if (g_options.last <= 0)
         if (StageCatalog* levels = scenes::GameplayLevels()) g_options.last = levels->Count();
+}
+
+void AutoplayController::Awake() {
+    PrepareAutoplay();
     EventManager::OnSpawnStage.Add({this, &AutoplayController::OnSpawnStage});
     EventManager::OnWinLose.Add({this, &AutoplayController::OnWinLose});
 }
@@ -279,9 +288,10 @@ void AutoplayController::AnswerPopup() {
         ++_popupFrames < POPUP_SETTLE_FRAMES)
         return;
     bool known = false;
-    for (const PopupAnswer& answer : POPUP_ANSWERS) {
+    for (PopupAnswer answer : POPUP_ANSWERS) {
         if (popup->Name() != answer.popup) continue;
         known = true;
+        if (answer.popup == "Win(Clone)" && _level % HOME_EVERY == 0) answer.button = "Home";
         GameButton* button = FindButton(*popup, answer.button);
         const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;
         if (!at || !button->IsInteractable() || !DoneGrowing(*button, *popup)) continue;
@@ -502,6 +512,43 @@ void AutoplayController::RunGesture() {
         return;
     }
     Input::InjectPointerMove(Screen(_carryTarget));
+}
+
+// ---- Home
+
+void AutoplayHome::Update() {
+    if (_pressing) {
+        Input::InjectPointerUp(_pressAt);
+        _pressing = false;
+        return;
+    }
+    if (++_frames > HOME_WAIT_FRAMES) {
+        LogError("the bot found no way from the home screen into a level");
+        ++g_lost;
+        Engine::Current().Quit();
+        return;
+    }
+    if (_frames < HOME_SETTLE_FRAMES || _frames < _nextPress) return;
+    UIManager* ui = UIManager::Instance();
+    GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr;
+    GameObject* scope = popup;
+    const char* wanted = "Play";
+    if (popup) {
+        const auto* group = popup->GetComponent<CanvasGroup>();
+        if (group && group->Alpha() < 1) return;
+        wanted = popup->Name() == "HeartRestore(Clone)" ? "AddHeartAds" : "Close";
+    } else if (auto* home = Engine::Current().FindFirstObjectOfType<HomeController>()) {
+        scope = &home->GetGameObject();
+    }
+    GameButton* button = scope ? FindButton(*scope, wanted) : nullptr;
+    const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;
+    if (!at || !button->IsInteractable()) return;
+    fmt::print("home: pressed {}\n", wanted);
+    std::fflush(stdout);
+    Input::InjectPointerDown(*at);
+    _pressAt = *at;
+    _pressing = true;
+    _nextPress = _frames + HOME_PRESS_FRAMES;
 }
 
 }  // namespace app

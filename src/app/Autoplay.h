@@ -31,6 +31,9 @@ void EnableAutoplay(AutoplayOptions options);
 // end of the list). False, with one log line, when the text is not a range.
 bool EnableAutoplay(const std::string& levels, int level);
 bool AutoplayEnabled();
+// Once per run, before the first scene: the bot's fresh profile at the first level of its range
+// (or the player's, from where it stands, for the kill trials).
+void PrepareAutoplay();
 // 0 when every level of the range was played and won; 1 when one was lost, skipped or never
 // reached.
 int AutoplayExitCode();
@@ -91,6 +94,19 @@ class AutoplayController : public engine::Component {
     engine::Vec2 _pressAt{};
     bool _skipReplay = false;
     int _level = 0;
+};
+
+// On the home screen: presses Play through the pointer, and on the way the heart shop's advert
+// when the hearts have run out.
+class AutoplayHome : public engine::Component {
+  public:
+    void Update() override;
+
+  private:
+    int _frames = 0;
+    int _nextPress = 0;
+    bool _pressing = false;
+    engine::Vec2 _pressAt{};
 };
 
 }  // namespace app

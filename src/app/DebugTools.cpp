@@ -5,9 +5,11 @@
 #include "game/progression/ChestDataSO.h"
 #include "game/progression/ChestPopup.h"
 #include "game/progression/RewardCollectPopup.h"
+#include "game/shell/flow/NoInternetView.h"
 #include "game/shell/popup/UIManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "scenes/GameplayScene.h"
 
 namespace app {
@@ -28,6 +30,12 @@ void ShowPopupOnStart::Start() {
         return;
     }
     engine::GameObject* popup = ui->ShowPopup(_path);
+    // The offline view is not a popup: it shows itself, over everything.
+    if (auto* view = popup ? popup->GetComponent<NoInternetView>() : nullptr) {
+        ui->HidePopup();
+        view->Show();
+        return;
+    }
     // The popups that show rewards are filled with the ordinary chest, so a picture shows them.
     const ChestDataSO* chest = scenes::GameplayChest();
     if (!popup || !chest) return;

@@ -6,6 +6,7 @@
 #include <SDL_main.h>
 
 #include "app/App.h"
+#include "app/StartClock.h"
 
 int main(int argc, char** argv) {
     // Past a file-size limit a write then fails with an error the store and the sinks report,
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
                    "JSON file of remote values; default DATA/remote_config.json");
     std::string size;
     cli.add_option("--size", size, "Window and screenshot size in pixels, as WxH");
+    cli.add_flag("--offline", options.offline, "Play as if the device had no internet");
+    std::string clock;
+    cli.add_option("--clock", clock,
+                   "Start the wall clock at this UTC moment and let it run, as "
+                   "2027-01-05T10:00:00Z (heart timers, daily gifts)");
     CLI11_PARSE(cli, argc, argv);
     if (!size.empty()) {
         const auto parsed = app::ParseSize(size);
@@ -43,6 +49,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         options.size = *parsed;
+    }
+    if (!clock.empty()) {
+        options.clockStart = app::ParseClockStart(clock);
+        if (!options.clockStart) {
+            std::fprintf(stderr, "--clock wants a UTC moment as 2027-01-05T10:00:00Z, not \"%s\"\n",
+                         clock.c_str());
+            return 2;
+        }
     }
     return app::Run(options);
 }

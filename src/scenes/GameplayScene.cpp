@@ -11,8 +11,6 @@
 #include "game/progression/ChestDataSO.h"
 #include "game/progression/HeartCoinUI.h"
 #include "game/shell/SFXManager.h"
-#include "game/shell/popup/Toast.h"
-#include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/UIScaler.h"
 #include "game/stage/BoosterDataSO.h"
 #include "game/stage/BoosterUIManager.h"
@@ -25,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/PopupLayer.h"
 #include "scenes/ServiceObjects.h"
 
 using namespace engine;
@@ -35,8 +34,6 @@ namespace {
 // The board sits a little low, under the display and the customer lane.
 constexpr Vec3 CAMERA_POSITION{0, 0.5f, -10};
 constexpr Vec3 MERGE_POINT{0, 4.55f, 0};
-// Popups and toasts draw over every other canvas of the scene.
-constexpr int OVERLAY_ORDER = 100;
 // Hearts and coins sit either side of the merge progress bar, under the top row.
 constexpr int HEART_COIN_ORDER = 20;
 constexpr float HEART_COIN_Y = -128;
@@ -48,16 +45,6 @@ void BuildHeartCoinBar(Scene& scene) {
     canvas->AddComponent<UIScaler>();
     GameObject* bar = Engine::Current().Instantiate(HeartCoinUITemplate(), &canvas->GetTransform());
     bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, HEART_COIN_Y});
-}
-
-void BuildPopupLayer(Scene& scene) {
-    GameObject* overlay = scene.CreateObject("OverlayUI");
-    overlay->AddComponent<Canvas>()->SetSortingOrder(OVERLAY_ORDER);
-    overlay->AddComponent<CanvasScaler>();
-    overlay->AddComponent<UIScaler>();
-    scene.CreateObject("UIManager")
-        ->AddComponent<UIManager>()
-        ->SetParts(ToastTemplate(), overlay, nullptr);
 }
 
 }  // namespace

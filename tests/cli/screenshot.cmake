@@ -3,7 +3,7 @@
 add_executable(screenshot_check ${CMAKE_CURRENT_LIST_DIR}/screenshot_check.cpp)
 target_link_libraries(screenshot_check PRIVATE embertrays_platform)
 
-foreach(scene sprites widgets)
+foreach(scene sprites widgets load home)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/screenshot_${scene}.png)
   add_test(NAME cli_screenshot_${scene}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
   add_test(NAME cli_screenshot_${scene}_write
@@ -19,16 +19,18 @@ foreach(scene sprites widgets)
   set_tests_properties(cli_screenshot_${scene}_check PROPERTIES FIXTURES_REQUIRED screenshot_${scene})
 endforeach()
 
-# Every popup, opened by its resource path over the gameplay scene; each
+# Every popup, and the offline view, opened by its resource path over the gameplay scene; each
 # has a data folder of its own, since a profile is held by one run at a time.
-foreach(popup Win Lose AddTime ChangeLevel HeartRestore RewardCollect Chest Rating BoosterPurchase
-        Booster3Effect)
+foreach(path Popup/Win Popup/Lose Popup/AddTime Popup/ChangeLevel Popup/HeartRestore
+             Popup/RewardCollect Popup/Chest Popup/Rating Popup/BoosterPurchase
+             Popup/Booster3Effect Popup/Setting Popup/Quit UI/NoInternet)
+  get_filename_component(popup ${path} NAME)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/show_${popup}.png)
   add_test(NAME cli_show_${popup}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})
   add_test(NAME cli_show_${popup}_write
            COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
                    SDL_AUDIODRIVER=dummy
-                   $<TARGET_FILE:embertrays> --show Popup/${popup} --screenshot ${png} --after 1
+                   $<TARGET_FILE:embertrays> --show ${path} --screenshot ${png} --after 1
                    --data-dir ${CMAKE_CURRENT_BINARY_DIR}/show-data-${popup})
   add_test(NAME cli_show_${popup}_check COMMAND screenshot_check ${png} 540 960)
   set_tests_properties(cli_show_${popup}_clean PROPERTIES FIXTURES_SETUP show_${popup}_clean)

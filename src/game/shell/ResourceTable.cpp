@@ -2,8 +2,11 @@
 
 #include "game/progression/ChestPopup.h"
 #include "game/progression/RewardCollectPopup.h"
+#include "game/shell/flow/NoInternetView.h"
 #include "game/shell/popup/HeartRestorePopup.h"
+#include "game/shell/popup/QuitPopup.h"
 #include "game/shell/popup/Rating.h"
+#include "game/shell/popup/SettingPopup.h"
 #include "game/shell/popup/Toast.h"
 #include "game/stage/AddTimePopup.h"
 #include "game/stage/Booster3Effect.h"
@@ -27,4 +30,7 @@ void RegisterResources() {
     Resources::RegisterTemplate(ChestPopup::RESOURCE_PATH, ChestPopupTemplate());
     Resources::RegisterTemplate(BuyBoosterPopup::RESOURCE_PATH, BuyBoosterPopupTemplate());
     Resources::RegisterTemplate(Booster3Effect::RESOURCE_PATH, Booster3EffectTemplate());
+    Resources::RegisterTemplate(SettingPopup::RESOURCE_PATH, SettingPopupTemplate());
+    Resources::RegisterTemplate(QuitPopup::RESOURCE_PATH, QuitPopupTemplate());
+    Resources::RegisterTemplate(NoInternetView::RESOURCE_PATH, NoInternetViewTemplate());
 }

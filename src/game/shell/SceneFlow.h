@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Configs.h"
 
-// Switches scenes by index. The home screen comes later; until then going home starts the
-// gameplay scene afresh, at the level the player has reached.
-void LoadGameScene(Configs::SCENE_INDEX index);
+// Switches scenes by index through the game manager; a scene started on its own (tools, tests)
+// has none, and then the engine loads the scene directly.
+void LoadGameScene(Configs::SCENE_INDEX index, std::function<void()> callback = {});

@@ -48,9 +48,10 @@ json_directories)
         for entry in "$assets"/data/RemoteConfig/*; do ln -s "$entry" assets/data/RemoteConfig/; done
         for file in "$@"; do rm assets/data/"$file" && mkdir assets/data/"$file"; done
     }
+    # Past the loading screen, so the first level reads its tables.
     for files in "ItemDataSO.json StageContainerSO.json" RemoteConfig/RemoteConfigData.json; do
         farm $files
-        SDL_VIDEODRIVER=dummy "$game" --headless --frames 120 --assets assets --data-dir data \
+        SDL_VIDEODRIVER=dummy "$game" --headless --frames 240 --assets assets --data-dir data \
             >out.log 2>&1
         code=$?
         [ "$code" = 0 ] || fail "exited with $code"

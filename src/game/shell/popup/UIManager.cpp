@@ -42,6 +42,19 @@ GameObject* UIManager::ShowPopup(const std::string& path) {
     return popup;
 }
 
+void UIManager::ShowGallery() {
+    constexpr const char* path = "Popup/GalleryView";
+    if (auto cached = _popups.find(path); cached != _popups.end() && cached->second) {
+        cached->second->SetActive(true);
+        return;
+    }
+    const Template* build = Resources::FindTemplate(path);  // logs a missing path
+    if (!build) return;
+    GameObject* gallery = Engine::Current().Instantiate(*build, &GetTransform());
+    gallery->SetName(gallery->Name() + "(Clone)");
+    _popups[path] = Ref<GameObject>(gallery);
+}
+
 void UIManager::HidePopup() {
     while (!_queuePopups.empty()) {
         Ref<GameObject> top = _queuePopups.back();

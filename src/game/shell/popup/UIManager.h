@@ -46,6 +46,14 @@ class UIManager : public Singleton<UIManager> {
     void ShowRating() { ShowPopup("Popup/Rating"); }
     engine::GameObject* ShowBuyBoosterPopup() { return ShowPopup("Popup/BoosterPurchase"); }
     void ShowBooster3Effect() { ShowPopup("Popup/Booster3Effect"); }
+    void ShowSetting() { ShowPopup("Popup/Setting"); }
+    void ShowDailyPopup() { ShowPopup("Popup/Daily"); }
+    void ShowDailyReward() { ShowPopup("Popup/DailyReward"); }
+    void ShowDailyTask() { ShowPopup("Popup/DailyTask"); }
+    void ShowOutfit() { ShowPopup("Popup/OutfitPopup"); }
+    void ShowProfilePopup() { ShowPopup("Popup/Profile"); }
+    // The gallery is not stacked: it lives under the manager's own object and closes itself.
+    void ShowGallery();
 
   private:
     engine::Routine AllowToastLater();

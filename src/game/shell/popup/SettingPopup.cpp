@@ -1,0 +1,236 @@
+#include "game/shell/popup/SettingPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/AppMainThread.h"
+#include "core/EventManager.h"
+#include "game/board/StageManager.h"
+#include "game/progression/CommonData.h"
+#include "game/progression/CurrencyData.h"
+#include "game/progression/SettingData.h"
+#include "game/shell/SceneFlow.h"
+#include "game/shell/TemplateBuilder.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/popup/PopupChrome.h"
+#include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/GameButton.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/HV_Data.h"
+#include "services/MediationManager.h"
+
+using namespace engine;
+
+void SettingPopup::SetParts(const Parts& parts) {
+    _musicsBtn = parts.musicsBtn;
+    _vibrateBtn = parts.vibrateBtn;
+    _soundBtn = parts.soundBtn;
+    _homeBtn = parts.homeBtn;
+    _replayBtn = parts.replayBtn;
+    _closeBtn = parts.closeBtn;
+    _musicsOff = parts.musicsOff;
+    _vibrateOff = parts.vibrateOff;
+    _soundOff = parts.soundOff;
+    _optionGameplay = parts.optionGameplay;
+    _heartCoinUI = parts.heartCoinUI;
+    _heartTxt = parts.heartTxt;
+    _coinTxt = parts.coinTxt;
+}
+
+std::vector<std::string> SettingPopup::MissingParts() const {
+    std::vector<std::string> missing = Popup::MissingParts();
+    RequirePart(missing, _musicsBtn, "_musicsBtn");
+    RequirePart(missing, _vibrateBtn, "_vibrateBtn");
+    RequirePart(missing, _soundBtn, "_soundBtn");
+    RequirePart(missing, _homeBtn, "_homeBtn");
+    RequirePart(missing, _replayBtn, "_replayBtn");
+    RequirePart(missing, _closeBtn, "_closeBtn");
+    RequirePart(missing, _musicsOff, "_musicsOff");
+    RequirePart(missing, _vibrateOff, "_vibrateOff");
+    RequirePart(missing, _soundOff, "_soundOff");
+    RequirePart(missing, _optionGameplay, "_optionGameplay");
+    RequirePart(missing, _heartCoinUI, "_heartCoinUI");
+    return missing;
+}
+
+void SettingPopup::Start() {
+    UpdateSetting();
+    if (_musicsBtn) _musicsBtn->AddListener([this] { OnClickMusicBtn(); });
+    if (_vibrateBtn) _vibrateBtn->AddListener([this] { OnClickVibrateBtn(); });
+    if (_soundBtn) _soundBtn->AddListener([this] { OnClickSoundBtn(); });
+    if (_homeBtn) _homeBtn->AddListenerOnceTime([this] { OnClickHomeBtn(); });
+    if (_replayBtn) _replayBtn->AddListenerOnceTime([this] { OnClickReplayBtn(); });
+    if (_closeBtn) _closeBtn->AddListenerOnceTime([this] { OnClickClose(); });
+    EventManager::OnSetting.Add({this, &SettingPopup::UpdateSetting});
+}
+
+void SettingPopup::OnEnable() {
+    PopEffect();
+    UpdateUI();
+}
+
+void SettingPopup::OnDestroy() {
+    EventManager::OnSetting.Remove({this, &SettingPopup::UpdateSetting});
+    Popup::OnDestroy();
+}
+
+void SettingPopup::UpdateSetting() {
+    if (_musicsOff) _musicsOff->SetActive(!SettingData::ActiveMusic());
+    if (_soundOff) _soundOff->SetActive(!SettingData::ActiveSound());
+    if (_vibrateOff) _vibrateOff->SetActive(!SettingData::ActiveVibrate());
+}
+
+void SettingPopup::UpdateUI() {
+    const bool inLevel = GameManager::CurrentScene() == Configs::SCENE_INDEX::GAMEPLAY;
+    if (_optionGameplay) _optionGameplay->SetActive(inLevel);
+    if (_heartCoinUI) _heartCoinUI->SetActive(inLevel);
+    if (_heartTxt) _heartTxt->SetText(std::to_string(CommonData::Heart()));
+    if (_coinTxt) _coinTxt->SetText(std::to_string(CurrencyData::Coin()));
+}
+
+void SettingPopup::OnClickMusicBtn() {
+    SettingData::SetActiveMusic(!SettingData::ActiveMusic());
+}
+
+void SettingPopup::OnClickVibrateBtn() {
+    SettingData::SetActiveVibrate(!SettingData::ActiveVibrate());
+}
+
+void SettingPopup::OnClickSoundBtn() {
+    SettingData::SetActiveSound(!SettingData::ActiveSound());
+}
+
+// Hearts never go below nothing.
+void SettingPopup::SpendHeart() {
+    CommonData::SetHeart(std::max(0, CommonData::Heart() - 1));
+    CommonData::SetIsLoseLastTime(false);
+}
+
+void SettingPopup::OnClickHomeBtn() {
+    for (const Ref<GameButton>& button : {_replayBtn, _closeBtn})
+        if (button) button->SetInteractable(false);
+    SpendHeart();
+    if (UIManager* ui = UIManager::Instance()) ui->HidePopup();
+    const StageManager* stage = StageManager::Instance();
+    auto* ads = HalvaneSDK::MediationManager::Instance();
+    if ((stage && stage->NonInterOnQuit()) || !ads) {
+        LoadGameScene(Configs::SCENE_INDEX::HOME);
+        return;
+    }
+    ads->ShowInterstitials(
+        false, [](bool) { LoadGameScene(Configs::SCENE_INDEX::HOME); }, false);
+}
+
+void SettingPopup::OnClickReplayBtn() {
+    auto* ads = HalvaneSDK::MediationManager::Instance();
+    if (!ads || !HalvaneSDK::HV_Data::GetBoolData(INTER_ON_REPLAY)) {
+        ReplaySteps();
+        return;
+    }
+    ads->ShowInterstitials(
+        false,
+        [self = Ref<SettingPopup>(this)](bool) {
+            if (self) self->ReplaySteps();
+        },
+        false);
+}
+
+void SettingPopup::ReplaySteps() {
+    for (const Ref<GameButton>& button : {_homeBtn, _closeBtn})
+        if (button) button->SetInteractable(false);
+    if (UIManager* ui = UIManager::Instance()) ui->HidePopup();
+    SpendHeart();
+    if (CommonData::Heart() > 0) {
+        if (StageManager* stage = StageManager::Instance()) stage->SpawnStage();
+        return;
+    }
+    // Out of hearts: home, where the heart shop opens a frame after the scene is up.
+    LoadGameScene(Configs::SCENE_INDEX::HOME, [] {
+        AppMainThread::Instance()->AddDelayFrameAction(1, [] {
+            if (UIManager* ui = UIManager::Instance()) ui->ShowHeartRestore();
+        });
+    });
+}
+
+void SettingPopup::OnClickClose() {
+    for (const Ref<GameButton>& button : {_homeBtn, _replayBtn})
+        if (button) button->SetInteractable(false);
+    if (UIManager* ui = UIManager::Instance()) ui->HidePopup();
+}
+
+// ---- Template
+
+namespace {
+
+constexpr float TOGGLE_SIZE = 190;
+
+struct Toggle {
+    GameButton* button;
+    GameObject* off;
+};
+
+Toggle AddToggle(GameObject* body, const std::string& name, const std::string& icon,
+                 const std::string& caption, float x) {
+    GameButton* button = build::AddIconButton(name, body, "ui/button_round", icon, build::CENTER,
+                                              {x, 120}, {TOGGLE_SIZE, TOGGLE_SIZE + 10});
+    GameObject* off = &build::AddImage(name + "Off", &button->GetGameObject(), "icons/off",
+                                       build::CENTER, {0, 0}, {TOGGLE_SIZE, TOGGLE_SIZE})
+                           ->GetGameObject();
+    build::AddText(name + "Label", body, caption, 44, build::BROWN, build::CENTER, {x, -10},
+                   {260, 60});
+    return {button, off};
+}
+
+// What the player holds, so the cost of leaving is in sight.
+void AddHeartCoinBar(GameObject* body, SettingPopup::Parts& parts) {
+    GameObject* bar =
+        &build::Node("HeartCoinUI", body, build::CENTER, {0, 330}, {760, 110})->GetGameObject();
+    build::Sliced(build::AddImage("Back", bar, "ui/slider_track", build::CENTER, {}, {760, 110}),
+                  40);
+    build::AddImage("Heart", bar, "icons/heart", build::CENTER, {-300, 0}, {100, 92});
+    parts.heartTxt = build::AddText("HeartCount", bar, "0", 56, build::BROWN, build::CENTER,
+                                    {-150, 0}, {200, 90});
+    build::AddImage("Coin", bar, "icons/coin", build::CENTER, {80, 0}, {96, 96});
+    parts.coinTxt =
+        build::AddText("CoinCount", bar, "0", 56, build::BROWN, build::CENTER, {240, 0}, {260, 90});
+    parts.heartCoinUI = bar;
+}
+
+}  // namespace
+
+Template SettingPopupTemplate() {
+    return [](Transform* parent) {
+        PopupChrome chrome =
+            BuildPopupChrome(parent, "Setting", "Settings", {{900, 1080}, {0, 0}, true});
+        GameObject* body = chrome.body;
+        SettingPopup::Parts parts;
+        AddHeartCoinBar(body, parts);
+        const Toggle music = AddToggle(body, "Music", "icons/music", "Music", -260);
+        const Toggle sound = AddToggle(body, "Sound", "icons/sound", "Sound", 0);
+        const Toggle vibrate = AddToggle(body, "Vibrate", "icons/vibrate", "Vibration", 260);
+        parts.musicsBtn = music.button;
+        parts.musicsOff = music.off;
+        parts.soundBtn = sound.button;
+        parts.soundOff = sound.off;
+        parts.vibrateBtn = vibrate.button;
+        parts.vibrateOff = vibrate.off;
+        GameObject* options =
+            &build::Node("OptionGameplay", body, build::CENTER, {0, -250}, {820, 300})
+                 ->GetGameObject();
+        parts.homeBtn = build::AddButton("Home", options, "ui/button_blue", "Home", build::CENTER,
+                                         {-200, 20}, {340, 140});
+        parts.replayBtn = build::AddButton("Replay", options, "ui/button_green", "Replay",
+                                           build::CENTER, {200, 20}, {340, 140});
+        build::AddText("HeartCost", options, "Leaving the level costs a heart", 38,
+                       build::WOOD_SHADOW, build::CENTER, {0, -105}, {800, 60});
+        parts.optionGameplay = options;
+        parts.closeBtn = chrome.closeButton;
+        auto* popup = chrome.root->AddComponent<SettingPopup>();
+        popup->SetMainUI(chrome.panel);
+        popup->SetParts(parts);
+        return chrome.root;
+    };
+}

@@ -1,0 +1,181 @@
+#include "scenes/HomeScene.h"
+
+#include <string>
+#include <vector>
+
+#include "game/shell/SFXManager.h"
+#include "game/shell/SkeletonManager.h"
+#include "game/shell/TemplateBuilder.h"
+#include "game/shell/home/HomeController.h"
+#include "game/shell/home/HomeQueue.h"
+#include "game/shell/home/HomeTopBar.h"
+#include "game/shell/home/SmoothCameraDrag.h"
+#include "game/shell/widgets/GameButton.h"
+#include "game/shell/widgets/UIScaler.h"
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/PopupLayer.h"
+#include "scenes/ServiceObjects.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+constexpr Vec3 STALL{-0.8f, 0, 0};
+constexpr Vec3 COOK{-0.8f, -2.3f, 0};
+constexpr int QUEUE_LENGTH = 5;
+// Where the customers stand, the step between them and where the served one walks off to.
+constexpr Vec3 QUEUE_START{2.4f, -4.9f, 0};
+constexpr Vec3 QUEUE_SPACE{3.1f, 0.1f, 0};
+constexpr Vec3 WALK_POINT{-15.5f, -5.6f, 0};
+constexpr float CUSTOMER_SCALE = 0.9f;
+
+SpriteRenderer* WorldSprite(Scene& scene, const char* name, const char* sprite, Vec3 at,
+                            int order) {
+    GameObject* o = scene.CreateObject(name);
+    o->GetTransform().SetPosition(at);
+    return build::AddSprite(o, sprite, "Default", order);
+}
+
+void Cook(Scene& scene) {
+    GameObject* o = scene.CreateObject("Cook");
+    o->GetTransform().SetPosition(COOK);
+    auto* anim = o->AddComponent<SkeletonAnimation>();
+    anim->SetSortingLayerName("Default");
+    anim->SetSortingOrder(2);
+    anim->SetStartingAnimation("idle", true);
+    anim->SetSkeletonData(SkeletonData::Find("cook"));
+    Skin look("mix_skin");
+    for (const char* part : {"grill/grill1", "hat/hat1", "head/head1", "outfit/outfit1"})
+        if (const Skin* skin = anim->GetSkeletonData()->FindSkin(part)) look.AddSkin(*skin);
+    anim->GetSkeleton()->SetSkin(look);
+    anim->GetSkeleton()->SetSlotsToSetupPose();
+    o->AddComponent<SkeletonManager>(anim);
+}
+
+SkeletonAnimation* Customer(Scene& scene, const std::string& name, int look, int order) {
+    GameObject* o = scene.CreateObject(name);
+    // The customers face the stall on their left.
+    o->GetTransform().SetLocalScale({-CUSTOMER_SCALE, CUSTOMER_SCALE, 1});
+    auto* anim = o->AddComponent<SkeletonAnimation>();
+    anim->SetSortingLayerName("Default");
+    anim->SetSortingOrder(order);
+    anim->SetInitialSkin(look % 2 ? "skin1" : "skin2");
+    anim->SetStartingAnimation("idle", true);
+    anim->SetSkeletonData(SkeletonData::Find("customer"));
+    return anim;
+}
+
+void Queue(Scene& scene) {
+    HomeQueue::Parts parts;
+    for (int i = 0; i < QUEUE_LENGTH; ++i)
+        parts.shippersQueue.push_back(
+            Customer(scene, "Customer " + std::to_string(i + 1), i, 20 - 2 * i));
+    parts.shipperWalk = Customer(scene, "Served Customer", QUEUE_LENGTH, 22);
+    parts.startAnchorPoint = QUEUE_START;
+    parts.spaceShipper = QUEUE_SPACE;
+    parts.shipperWalkPoint = WALK_POINT;
+    scene.CreateObject("HomeQueue")->AddComponent<HomeQueue>()->SetParts(parts);
+}
+
+void Street(Scene& scene) {
+    GameObject* rig = scene.CreateObject("Main Camera");
+    rig->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = rig->AddComponent<Camera>();
+    camera->SetOrthographicSize(HOME_VIEW_SIZE);
+    camera->SetBackgroundColor(Color::Hex(0x264653));
+    SpriteRenderer* street = WorldSprite(scene, "Street", "home/street", {0, 0, 0}, 0);
+    rig->AddComponent<SmoothCameraDrag>()->SetTargetSprite(street);
+    WorldSprite(scene, "Stall", "home/stall_back", STALL, 1);
+    Cook(scene);
+    WorldSprite(scene, "Counter", "home/stall_front", STALL, 3);
+    Queue(scene);
+}
+
+// ---- Canvas
+
+GameButton* SideButton(GameObject* canvas, const char* name, const char* icon, const char* label,
+                       Vec2 anchor, Vec2 at) {
+    GameButton* button =
+        build::AddIconButton(name, canvas, "ui/button_round", icon, anchor, at, {170, 180});
+    build::Outlined(build::AddText("Label", &button->GetGameObject(), label, 34, Color::White(),
+                                   build::BOTTOM, {0, -30}, {240, 50}),
+                    4);
+    return button;
+}
+
+struct Counter {
+    GameObject* holder;
+    Text* count;
+};
+
+Counter AddCounter(GameObject* bar, const char* name, const char* icon, float x, float width) {
+    GameObject* holder =
+        &build::Node(name, bar, build::CENTER, {x, 0}, {width, 100})->GetGameObject();
+    build::Sliced(
+        build::AddImage("Back", holder, "ui/slider_track", build::CENTER, {}, {width, 90}), 40);
+    build::AddImage("Icon", holder, icon, {0, 0.5f}, {10, 0}, {100, 96});
+    Text* count = build::Outlined(build::AddText("Count", holder, "0", 54, Color::White(),
+                                                 build::CENTER, {30, 0}, {width - 110, 80}));
+    return {holder, count};
+}
+
+void TopBar(GameObject* canvas, HomeController::Parts& parts) {
+    GameObject* bar =
+        &build::Node("HeartCoinUI", canvas, build::TOP, {0, -110}, {1040, 130})->GetGameObject();
+    parts.profileBtn = build::AddIconButton("Profile", bar, "ui/button_round", "icons/profile",
+                                            build::CENTER, {-440, 0}, {140, 150});
+    const Counter hearts = AddCounter(bar, "Hearts", "icons/heart", -170, 330);
+    hearts.count->GetRectTransform().SetSizeDelta({120, 80});
+    hearts.count->GetRectTransform().SetAnchoredPosition({-50, 0});
+    Text* timer = build::Outlined(build::AddText("HeartTime", hearts.holder, "", 36, build::GOLD,
+                                                 build::CENTER, {80, 0}, {150, 60}),
+                                  4);
+    const Counter coins = AddCounter(bar, "Coins", "icons/coin", 190, 330);
+    parts.coinBtn = coins.holder->AddComponent<GameButton>();
+    parts.settingBtn = build::AddIconButton("Setting", bar, "ui/button_round", "icons/settings",
+                                            build::CENTER, {440, 0}, {140, 150});
+    bar->AddComponent<HomeTopBar>()->SetTexts(hearts.count, timer, coins.count);
+}
+
+void HomeCanvas(Scene& scene) {
+    GameObject* canvas = scene.CreateObject("HomeUI");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<UIScaler>();
+    HomeController::Parts parts;
+    TopBar(canvas, parts);
+    parts.dailyBtn = SideButton(canvas, "Daily", "icons/daily", "Daily", {0, 1}, {110, -340});
+    parts.dailyRewardBtn =
+        SideButton(canvas, "DailyReward", "icons/gift", "Gifts", {0, 1}, {110, -590});
+    parts.dailyTaskBtn =
+        SideButton(canvas, "DailyTask", "icons/tasks", "Tasks", {0, 1}, {110, -840});
+    parts.outfitBtn = SideButton(canvas, "Outfit", "icons/outfit", "Outfits", {1, 1}, {-110, -340});
+    parts.galleryBtn =
+        SideButton(canvas, "Gallery", "icons/gallery", "Gallery", {1, 1}, {-110, -590});
+    parts.playBtn = build::AddButton("Play", canvas, "ui/button_green", "LEVEL 1", build::BOTTOM,
+                                     {0, 230}, {600, 210});
+    parts.levelText = parts.playBtn->GetGameObject().GetComponentInChildren<Text>();
+    canvas->AddComponent<HomeController>()->SetParts(parts);
+}
+
+}  // namespace
+
+void BuildHomeScene(Scene& scene) {
+    BuildServiceObjects();
+    Street(scene);
+    scene.CreateObject("SFXManager")->AddComponent<SFXManager>();
+    HomeCanvas(scene);
+    BuildPopupLayer(scene);
+}
+
+}  // namespace scenes
