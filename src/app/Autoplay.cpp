@@ -13,6 +13,7 @@
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
+#include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/popup/Popup.h"
@@ -523,7 +524,10 @@ void AutoplayHome::Update() {
         return;
     }
     if (++_frames > HOME_WAIT_FRAMES) {
-        LogError("the bot found no way from the home screen into a level");
+        UIManager* ui = UIManager::Instance();
+        GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr;
+        LogError("the bot found no way from the home screen into a level (popup: {}, hearts: {})",
+                 popup ? popup->Name() : "none", CommonData::Heart());
         ++g_lost;
         Engine::Current().Quit();
         return;

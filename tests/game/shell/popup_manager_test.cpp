@@ -55,6 +55,22 @@ TEST_F(PopupManagerTest, StackHidesTheTopAndKeepsTheOneBelow) {
     EXPECT_EQ(ui->GetCurrentPopup(), nullptr);
 }
 
+// A popup that hides itself (a heart bought in the heart shop) stops holding the game once its
+// exit has played: the drag input and the countdowns read IsShowingPopup.
+TEST_F(PopupManagerTest, APopupThatClosesItselfLeavesTheStackOnceItsExitHasPlayed) {
+    GameObject* a = ui->ShowPopup("Test/A");
+    GameObject* b = ui->ShowPopup("Test/B");
+    Seconds(0.5f);
+    b->GetComponent<Popup>()->Hide();
+    EXPECT_EQ(ui->GetCurrentPopup(), b);
+    Seconds(0.5f);
+    EXPECT_EQ(ui->GetCurrentPopup(), a);
+    a->GetComponent<Popup>()->Hide();
+    Seconds(0.5f);
+    EXPECT_FALSE(ui->IsShowingPopup());
+    EXPECT_EQ(ui->GetCurrentPopup(), nullptr);
+}
+
 // The banner is wanted only while a banner popup ("Setting(Clone)") is the one on top.
 TEST_F(PopupManagerTest, BannerFollowsTheTopPopupByItsCloneName) {
     ui->ShowPopup("Test/Setting");

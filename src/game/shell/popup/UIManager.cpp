@@ -70,8 +70,16 @@ void UIManager::HidePopup() {
     }
 }
 
+bool UIManager::IsShowingPopup() const {
+    return std::ranges::any_of(_queuePopups, [](const Ref<GameObject>& popup) {
+        return popup && popup->ActiveInHierarchy();
+    });
+}
+
 GameObject* UIManager::GetCurrentPopup() {
-    while (!_queuePopups.empty() && !_queuePopups.back()) _queuePopups.pop_back();
+    while (!_queuePopups.empty() &&
+           (!_queuePopups.back() || !_queuePopups.back()->ActiveInHierarchy()))
+        _queuePopups.pop_back();
     return _queuePopups.empty() ? nullptr : _queuePopups.back().Get();
 }
 

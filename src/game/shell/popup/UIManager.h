@@ -27,8 +27,10 @@ class UIManager : public Singleton<UIManager> {
     // template is registered there.
     engine::GameObject* ShowPopup(const std::string& path);
     void HidePopup();
-    bool IsShowingPopup() const { return !_queuePopups.empty(); }
-    // The top live popup; destroyed ones are dropped from the top first.
+    // A popup that closed itself (its own Hide, not through the manager) no longer counts once
+    // its exit has played and its object is inactive.
+    bool IsShowingPopup() const;
+    // The top live popup; destroyed and closed ones are dropped from the top first.
     engine::GameObject* GetCurrentPopup();
     void CheckAndShowBanner();
     // What the last banner check asked the advert service for.
