@@ -56,9 +56,8 @@ void GameplayUIManager::OnDestroy() {
     Tweens::Kill(this);
 }
 
-// The settings popup is not in the game yet: the button says so instead of opening nothing.
 void GameplayUIManager::OnClickSetting() {
-    Log("settings: the settings popup is not available yet");
+    if (auto* ui = UIManager::Instance()) ui->ShowSetting();
 }
 
 void GameplayUIManager::OnClickChangeLevel() {
