@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/progression/HeartCoinUI.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SkeletonManager.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/home/HomeQueue.h"
-#include "game/shell/home/HomeTopBar.h"
 #include "game/shell/home/SmoothCameraDrag.h"
 #include "game/shell/widgets/GameButton.h"
 #include "game/shell/widgets/UIScaler.h"
@@ -38,6 +38,8 @@ constexpr Vec3 QUEUE_START{2.4f, -4.9f, 0};
 constexpr Vec3 QUEUE_SPACE{3.1f, 0.1f, 0};
 constexpr Vec3 WALK_POINT{-15.5f, -5.6f, 0};
 constexpr float CUSTOMER_SCALE = 0.9f;
+constexpr float TOP_BAR_HEIGHT = 130;
+constexpr float TOP_BAR_Y = 45;
 
 SpriteRenderer* WorldSprite(Scene& scene, const char* name, const char* sprite, Vec3 at,
                             int order) {
@@ -113,38 +115,18 @@ GameButton* SideButton(GameObject* canvas, const char* name, const char* icon, c
     return button;
 }
 
-struct Counter {
-    GameObject* holder;
-    Text* count;
-};
-
-Counter AddCounter(GameObject* bar, const char* name, const char* icon, float x, float width) {
-    GameObject* holder =
-        &build::Node(name, bar, build::CENTER, {x, 0}, {width, 100})->GetGameObject();
-    build::Sliced(
-        build::AddImage("Back", holder, "ui/slider_track", build::CENTER, {}, {width, 90}), 40);
-    build::AddImage("Icon", holder, icon, {0, 0.5f}, {10, 0}, {100, 96});
-    Text* count = build::Outlined(build::AddText("Count", holder, "0", 54, Color::White(),
-                                                 build::CENTER, {30, 0}, {width - 110, 80}));
-    return {holder, count};
-}
-
+// The game's heart and coin bar across the top, the avatar and the settings between its pills.
 void TopBar(GameObject* canvas, HomeController::Parts& parts) {
     GameObject* bar =
-        &build::Node("HeartCoinUI", canvas, build::TOP, {0, -110}, {1040, 130})->GetGameObject();
+        Engine::Current().Instantiate(HeartCoinUITemplate(TOP_BAR_HEIGHT), &canvas->GetTransform());
+    bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, -TOP_BAR_Y});
     parts.profileBtn = build::AddIconButton("Profile", bar, "ui/button_round", "icons/profile",
-                                            build::CENTER, {-440, 0}, {140, 150});
-    const Counter hearts = AddCounter(bar, "Hearts", "icons/heart", -170, 330);
-    hearts.count->GetRectTransform().SetSizeDelta({120, 80});
-    hearts.count->GetRectTransform().SetAnchoredPosition({-50, 0});
-    Text* timer = build::Outlined(build::AddText("HeartTime", hearts.holder, "", 36, build::GOLD,
-                                                 build::CENTER, {80, 0}, {150, 60}),
-                                  4);
-    const Counter coins = AddCounter(bar, "Coins", "icons/coin", 190, 330);
-    parts.coinBtn = coins.holder->AddComponent<GameButton>();
+                                            build::CENTER, {-215, 0}, {140, 150});
     parts.settingBtn = build::AddIconButton("Setting", bar, "ui/button_round", "icons/settings",
-                                            build::CENTER, {440, 0}, {140, 150});
-    bar->AddComponent<HomeTopBar>()->SetTexts(hearts.count, timer, coins.count);
+                                            build::CENTER, {215, 0}, {140, 150});
+    for (RectTransform* rect : bar->GetComponentsInChildren<RectTransform>())
+        if (rect->GetGameObject().Name() == "Coins")
+            parts.coinBtn = rect->GetGameObject().AddComponent<GameButton>();
 }
 
 void HomeCanvas(Scene& scene) {

@@ -1,5 +1,6 @@
 #include "scenes/LoadingScene.h"
 
+#include "game/cosmetics/AssetsManager.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/LoadingController.h"
@@ -23,12 +24,21 @@ void BuildGameManager(Scene& scene) {
     object->AddComponent<GameManager>()->SetParts(view);
 }
 
+// The first skin of every part of the cook: the look a new player starts in.
+std::vector<const SkinDataSO*> DefaultSkins() {
+    std::vector<const SkinDataSO*> skins;
+    for (const OutfitAssets& slot : AssetsManager::Shipped())
+        if (const SkinDataSO* first = slot.GetSkin(0)) skins.push_back(first);
+    return skins;
+}
+
 }  // namespace
 
 void BuildLoadingScene(Scene& scene) {
     BuildServiceObjects();
     BuildGameManager(scene);
-    scene.CreateObject("StartUpManager")->AddComponent<StartUpManager>();
+    StartUpManager* startUp = scene.CreateObject("StartUpManager")->AddComponent<StartUpManager>();
+    startUp->SetSkinsDefault(DefaultSkins());
     GameObject* camera = scene.CreateObject("Main Camera");
     camera->GetTransform().SetPosition({0, 0, -10});
     camera->AddComponent<Camera>()->SetBackgroundColor(Color::Hex(0xFFE8C7));

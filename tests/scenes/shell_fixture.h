@@ -12,6 +12,7 @@
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/physics/Physics2D.h"
@@ -58,6 +59,7 @@ class ShellTest : public testing::Test {
         GameManager::SetCurrentScene(Scene::LOAD);
         engine_.GetOrAddSystem<engine::Input>();
         engine_.GetOrAddSystem<engine::Physics2D>();
+        engine_.GetOrAddSystem<engine::AudioSystem>().Open(true);
         engine_.GetOrAddSystem<engine::RenderSystem>().SetRenderer(
             std::make_unique<engine::NullRenderer>(engine::PixelSize{540, 960}));
         engine_.RegisterScene(0, "load", scenes::BuildLoadingScene);

@@ -1,11 +1,15 @@
 #include <algorithm>
 
+#include "game/cosmetics/AssetsManager.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
+#include "game/shell/SFXManager.h"
 #include "game/shell/flow/LoadingController.h"
 #include "game/shell/flow/NoInternetView.h"
+#include "game/shell/flow/StartUpManager.h"
 #include "game/shell/home/SmoothCameraDrag.h"
 #include "game/shell/popup/Toast.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "shell_fixture.h"
@@ -39,7 +43,23 @@ TEST_P(SceneOrderTest, TheLoadingScreenLeadsNewPlayersIntoTheFirstLevelAndOthers
 INSTANTIATE_TEST_SUITE_P(Players, SceneOrderTest,
                          testing::Values(StartCase{0, 5, Configs::SCENE_INDEX::GAMEPLAY},
                                          StartCase{3, 5, Configs::SCENE_INDEX::HOME},
-                                         StartCase{0, 0, Configs::SCENE_INDEX::HOME}));
+                                         StartCase{0, 0, Configs::SCENE_INDEX::HOME}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.currentLevel) + "Hearts" +
+                                    std::to_string(info.param.hearts);
+                         });
+
+TEST_F(ShellTest, EveryStartUnlocksTheDefaultSkinsAsAlreadySeen) {
+    engine_.LoadScene(0);
+    Frame();
+    ASSERT_FALSE(AssetsManager::Shipped().empty());
+    for (const OutfitAssets& slot : AssetsManager::Shipped()) {
+        const SkinDataSO* first = slot.GetSkin(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(first->IsLocked());
+        EXPECT_EQ(Store().GetInt(StartUpManager::NotifyKey(*first)), 1) << first->SkinName();
+    }
+}
 
 TEST_F(ShellTest, HomeAndLevelFollowEachOtherAfterTheLoadingScreen) {
     StartApp(Scene::GAMEPLAY);
@@ -168,6 +188,17 @@ TEST_F(ShellTest, TheHomeScreenShowsTheLevelOnPlay) {
     UserData::SetCurrentLevel(6);
     StartApp(Scene::HOME);
     EXPECT_EQ(Button("Play")->GetGameObject().GetComponentInChildren<Text>()->GetText(), "LEVEL 7");
+}
+
+TEST_F(ShellTest, OutOfSightTheMusicAndTheGameWaitAndThenGoOn) {
+    UserData::SetCurrentLevel(3);
+    StartApp(Scene::HOME);
+    AudioSource* music = SFXManager::Instance()->MusicAudio();
+    ASSERT_TRUE(music->IsPlaying());
+    engine_.SetApplicationPaused(true);
+    EXPECT_FALSE(music->IsPlaying());
+    engine_.SetApplicationPaused(false);
+    EXPECT_TRUE(music->IsPlaying());
 }
 
 struct ClampCase {

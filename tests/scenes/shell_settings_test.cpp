@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     Switches, SettingToggleTest,
     testing::Values(ToggleCase{"Music", &SettingData::ActiveMusic, &SFXManager::MusicAudio, 1},
                     ToggleCase{"Sound", &SettingData::ActiveSound, &SFXManager::SoundAudio, 0.5f},
-                    ToggleCase{"Vibrate", &SettingData::ActiveVibrate, nullptr, 0}));
+                    ToggleCase{"Vibrate", &SettingData::ActiveVibrate, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(ShellTest, OnTheHomeScreenTheSettingsHaveNoLevelButtons) {
     UserData::SetCurrentLevel(3);

@@ -126,12 +126,12 @@ TEST_F(GameplayDisplayTest, AddTimeFlashesGreenAndEndsWhite) {
     EXPECT_NEAR(Part<engine::Text>("TimerText")->GetTransform().LocalScale().x, 1.f, 1e-3f);
 }
 
-TEST_F(GameplayDisplayTest, LevelPickerButtonOpensThePickerAndSettingsSaysItIsNotThere) {
+TEST_F(GameplayDisplayTest, TheSettingsAndLevelPickerButtonsOpenTheirPopups) {
     Play(TwoMergeStage(0));
-    engine::LogCapture log;
     PressSceneButton("SettingBtn");
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(PopupName(), "");
+    EXPECT_EQ(PopupName(), "Setting(Clone)");
+    UIManager::Instance()->HidePopup();
+    Seconds(0.5f);
     PressSceneButton("ChangeLevelBtn");
     EXPECT_EQ(PopupName(), "ChangeLevel(Clone)");
 }

@@ -1,10 +1,28 @@
 #include "game/shell/flow/StartUpManager.h"
 
+#include <fmt/format.h>
+
+#include "game/cosmetics/SkinDataSO.h"
 #include "game/shell/flow/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/store/KeyValueStore.h"
 
 void StartUpManager::Awake() {
     engine::Time& time = engine::Engine::Current().GetTime();
     time.SetTargetFrameRate(GameManager::TARGET_FRAME_RATE);
     time.SetVSyncCount(0);
+    UnlockDefaultSkin();
+}
+
+void StartUpManager::UnlockDefaultSkin() {
+    for (const SkinDataSO* skin : skinsDefault) {
+        if (!skin) continue;
+        skin->HandleReward();
+        engine::Store().SetInt(NotifyKey(*skin), 1);
+    }
+}
+
+std::string StartUpManager::NotifyKey(const SkinDataSO& skin) {
+    return fmt::format("Notify_{0}_{1}_{2}", "SkinSlotId", Configs::SkinSlotName(skin.SkinSlot()),
+                       skin.Id());
 }

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/object/Component.h"
 
-// The chores of every start that must be done before any menu shows.
+class SkinDataSO;
+
+// The chores of every start that must be done before any menu shows: the frame settings and
+// the cook's default skins, unlocked and already seen so they never show a badge.
 class StartUpManager : public engine::Component {
   public:
+    void SetSkinsDefault(std::vector<const SkinDataSO*> skins) { skinsDefault = std::move(skins); }
     void Awake() override;
+    void UnlockDefaultSkin();
+    // "Notify_SkinSlotId_HAT_3": set once the skin has been seen.
+    static std::string NotifyKey(const SkinDataSO& skin);
+
+  private:
+    std::vector<const SkinDataSO*> skinsDefault;
 };

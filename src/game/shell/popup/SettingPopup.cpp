@@ -7,14 +7,17 @@
 #include "core/EventManager.h"
 #include "game/board/StageManager.h"
 #include "game/progression/CommonData.h"
-#include "game/progression/CurrencyData.h"
+#include "game/progression/HeartCoinUI.h"
 #include "game/progression/SettingData.h"
+#include "game/shell/SFXManager.h"
 #include "game/shell/SceneFlow.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -36,8 +39,6 @@ void SettingPopup::SetParts(const Parts& parts) {
     _soundOff = parts.soundOff;
     _optionGameplay = parts.optionGameplay;
     _heartCoinUI = parts.heartCoinUI;
-    _heartTxt = parts.heartTxt;
-    _coinTxt = parts.coinTxt;
 }
 
 std::vector<std::string> SettingPopup::MissingParts() const {
@@ -87,20 +88,34 @@ void SettingPopup::UpdateUI() {
     const bool inLevel = GameManager::CurrentScene() == Configs::SCENE_INDEX::GAMEPLAY;
     if (_optionGameplay) _optionGameplay->SetActive(inLevel);
     if (_heartCoinUI) _heartCoinUI->SetActive(inLevel);
-    if (_heartTxt) _heartTxt->SetText(std::to_string(CommonData::Heart()));
-    if (_coinTxt) _coinTxt->SetText(std::to_string(CurrencyData::Coin()));
 }
+
+namespace {
+
+// A headless run has nothing to hear: the log says what changed.
+void Say(const char* setting, bool on) {
+    const SFXManager* sound = SFXManager::Instance();
+    const float music = sound && sound->MusicAudio() ? sound->MusicAudio()->Volume() : 0;
+    const float effects = sound && sound->SoundAudio() ? sound->SoundAudio()->Volume() : 0;
+    Log("settings: {} {} (music volume {}, sound volume {})", setting, on ? "on" : "off", music,
+        effects);
+}
+
+}  // namespace
 
 void SettingPopup::OnClickMusicBtn() {
     SettingData::SetActiveMusic(!SettingData::ActiveMusic());
+    Say("music", SettingData::ActiveMusic());
 }
 
 void SettingPopup::OnClickVibrateBtn() {
     SettingData::SetActiveVibrate(!SettingData::ActiveVibrate());
+    Say("vibration", SettingData::ActiveVibrate());
 }
 
 void SettingPopup::OnClickSoundBtn() {
     SettingData::SetActiveSound(!SettingData::ActiveSound());
+    Say("sound", SettingData::ActiveSound());
 }
 
 // Hearts never go below nothing.
@@ -184,19 +199,15 @@ Toggle AddToggle(GameObject* body, const std::string& name, const std::string& i
     return {button, off};
 }
 
-// What the player holds, so the cost of leaving is in sight.
-void AddHeartCoinBar(GameObject* body, SettingPopup::Parts& parts) {
+// What the player holds, so the cost of leaving is in sight; the bar's pills sit at its ends.
+constexpr Vec2 HEART_COIN_SIZE{780, 110};
+
+GameObject* AddHeartCoinBar(GameObject* body) {
     GameObject* bar =
-        &build::Node("HeartCoinUI", body, build::CENTER, {0, 330}, {760, 110})->GetGameObject();
-    build::Sliced(build::AddImage("Back", bar, "ui/slider_track", build::CENTER, {}, {760, 110}),
-                  40);
-    build::AddImage("Heart", bar, "icons/heart", build::CENTER, {-300, 0}, {100, 92});
-    parts.heartTxt = build::AddText("HeartCount", bar, "0", 56, build::BROWN, build::CENTER,
-                                    {-150, 0}, {200, 90});
-    build::AddImage("Coin", bar, "icons/coin", build::CENTER, {80, 0}, {96, 96});
-    parts.coinTxt =
-        build::AddText("CoinCount", bar, "0", 56, build::BROWN, build::CENTER, {240, 0}, {260, 90});
-    parts.heartCoinUI = bar;
+        Engine::Current().Instantiate(HeartCoinUITemplate(110), &body->GetTransform());
+    bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, -20});
+    bar->GetComponent<RectTransform>()->SetSizeDelta(HEART_COIN_SIZE);
+    return bar;
 }
 
 }  // namespace
@@ -207,7 +218,7 @@ Template SettingPopupTemplate() {
             BuildPopupChrome(parent, "Setting", "Settings", {{900, 1080}, {0, 0}, true});
         GameObject* body = chrome.body;
         SettingPopup::Parts parts;
-        AddHeartCoinBar(body, parts);
+        parts.heartCoinUI = AddHeartCoinBar(body);
         const Toggle music = AddToggle(body, "Music", "icons/music", "Music", -260);
         const Toggle sound = AddToggle(body, "Sound", "icons/sound", "Sound", 0);
         const Toggle vibrate = AddToggle(body, "Vibrate", "icons/vibrate", "Vibration", 260);

@@ -3,9 +3,6 @@
 #include "game/shell/popup/Popup.h"
 #include "platform/Engine.h"
 
-namespace engine {
-class Text;
-}  // namespace engine
 class GameButton;
 
 // Music, sound and vibration switches, each with a mark that shows while it is off. Inside a
@@ -27,8 +24,6 @@ class SettingPopup : public Popup {
         engine::GameObject* soundOff = nullptr;
         engine::GameObject* optionGameplay = nullptr;
         engine::GameObject* heartCoinUI = nullptr;
-        engine::Text* heartTxt = nullptr;
-        engine::Text* coinTxt = nullptr;
     };
     void SetParts(const Parts& parts);
     std::vector<std::string> MissingParts() const override;
@@ -54,7 +49,6 @@ class SettingPopup : public Popup {
     engine::Ref<GameButton> _musicsBtn, _vibrateBtn, _soundBtn, _homeBtn, _replayBtn, _closeBtn;
     engine::Ref<engine::GameObject> _musicsOff, _vibrateOff, _soundOff;
     engine::Ref<engine::GameObject> _optionGameplay, _heartCoinUI;
-    engine::Ref<engine::Text> _heartTxt, _coinTxt;
 };
 
 engine::Template SettingPopupTemplate();
