@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "game/cosmetics/AssetsManager.h"
 #include "game/progression/GameUtils.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -51,6 +52,20 @@ const RewardIconSO& RewardIconSO::Shipped() {
     return shipped;
 }
 
+const std::vector<RewardGroupSO>& ShippedDailyRewards() {
+    static const std::vector<RewardGroupSO> shipped = [] {
+        std::vector<RewardGroupSO> groups;
+        if (auto json = engine::LoadJsonAsset("data/DailyRewardSO.json")) try {
+                for (const nlohmann::json& group : json->at("_rewardData"))
+                    groups.push_back(ReadRewardGroup(group, ShippedRewardTypes()));
+            } catch (const nlohmann::json::exception& e) {
+                engine::LogError("data/DailyRewardSO.json: {}", e.what());
+            }
+        return groups;
+    }();
+    return shipped;
+}
+
 const std::map<std::string, RewardTypeSO>& ShippedRewardTypes() {
     static const std::map<std::string, RewardTypeSO> shipped = [] {
         std::map<std::string, RewardTypeSO> types;
@@ -84,6 +99,15 @@ void from_json(const nlohmann::json& j, RewardTypeSO& v) {
     v._key = j.at("_key").get<std::string>();
     v._maxValue = j.value("_maxValue", 0);
     v._eventType = static_cast<EventManager::EVENT_TYPE>(j.value("_eventType", 0));
+    // A skin kind names its skin by slot and id; the skin grants itself.
+    if (j.contains("_skin")) {
+        const auto slot = static_cast<Configs::SKIN_SLOT>(j.at("_skin").at("slot").get<int>());
+        const int id = j.at("_skin").at("id").get<int>();
+        const auto& shipped = AssetsManager::Shipped();
+        const auto place = static_cast<std::size_t>(slot);
+        v._rewardAsset = place < shipped.size() ? shipped[place].GetSkin(id) : nullptr;
+        if (!v._rewardAsset) engine::LogError("reward kind: no skin {} in slot {}", id, place);
+    }
 }
 
 void from_json(const nlohmann::json& j, RewardIconConfig& v) {

@@ -61,6 +61,8 @@ class RewardIconSO {
 
 // The shipped reward kinds by name (assets/data/RewardTypeSO.json), read once.
 const std::map<std::string, RewardTypeSO>& ShippedRewardTypes();
+// The fortnight of daily gifts (assets/data/DailyRewardSO.json), one group a day, read once.
+const std::vector<RewardGroupSO>& ShippedDailyRewards();
 // A group read from `{"_rewardData": [{"RewardType": name, "Value": n}, ...]}`, its kinds
 // looked up in `types`; an unknown name is one line and the entry is left out.
 RewardGroupSO ReadRewardGroup(const nlohmann::json& j,
