@@ -15,6 +15,8 @@
 #include "game/stage/BoosterDataSO.h"
 #include "game/stage/BoosterUIManager.h"
 #include "game/stage/GameplayUIManager.h"
+#include "game/stage/ShipperController.h"
+#include "game/stage/ShipperManager.h"
 #include "levels/records/ItemDataSO.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Layers.h"
@@ -113,6 +115,9 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     BuildHeartCoinBar(scene);
     GameObject* customerLane = nullptr;
     BuildGameplayUI(scene, &customerLane);
+    scene.CreateObject("ShipperManager")
+        ->AddComponent<ShipperManager>()
+        ->SetParts(ShipperTemplate(items), customerLane);
     BuildPopupLayer(scene);
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/stage/GameplayUIManager.h"
+#include "game/stage/ShipperManager.h"
 #include "levels/records/LevelLimits.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
@@ -107,6 +108,8 @@ void StageManager::SpawnStage() {
     }
     StopCountDown();
     ClearStage();
+    if (auto* shippers = ShipperManager::Instance())
+        shippers->ResetForStage(_stageDataSo->Config.ShipperData);
     InitTime();
     _totalItem = _totalItemRaw = _stepCount = _mergingItems = 0;
     _remainingSkewers.clear();
@@ -205,6 +208,17 @@ void StageManager::AddRemainingSkewer(int kind) {
     _remainingSkewers.emplace_back(kind, 1);
 }
 
+std::vector<int> StageManager::GetSkewerIdFirstLayer() const {
+    std::vector<int> kinds;
+    for (const auto& tray : _trays) {
+        if (!tray) continue;
+        for (const ItemController* item : tray->GetItemOnTray(false))
+            if (item && std::find(kinds.begin(), kinds.end(), item->ID()) == kinds.end())
+                kinds.push_back(item->ID());
+    }
+    return kinds;
+}
+
 int StageManager::RemainingOf(int kind) const {
     for (const auto& [k, count] : _remainingSkewers)
         if (k == kind) return count;
@@ -262,8 +276,10 @@ void StageManager::LogStart() {
 
 // ---- Countdown
 
+// A pick-up also restarts a customer's clock that the time booster stopped, on every level.
 void StageManager::OnDrag() {
     if (IsTimeLimited() && !_timerActive) ActiveCountDown();
+    if (auto* shippers = ShipperManager::Instance()) shippers->ActiveShipperCountDown();
 }
 
 void StageManager::ActiveCountDown() {

@@ -49,6 +49,8 @@ class StageManager : public Singleton<StageManager> {
     std::shared_ptr<ItemMixSet> GetMixItem() const;
     int GetRawId(int mixId) const;
     void AddRemainingSkewer(int kind);
+    // The kinds standing in tray slots now, in tray and slot order, each once.
+    std::vector<int> GetSkewerIdFirstLayer() const;
     // Brings in a merge dish; its transform, or null without a dish template.
     engine::Transform* AddDishMerge();
 

@@ -15,6 +15,7 @@
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/stage/GameplayUIManager.h"
+#include "game/stage/ShipperManager.h"
 #include "game/stage/WinPopup.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/SDKManager.h"
@@ -54,6 +55,7 @@ void StageManager::OnMerge(int kind) {
         if (k == kind) count -= 3;
     if (auto* display = GameplayUIManager::Instance())
         display->UpdateItemProgress(_totalItemRaw - _totalItem, _totalItemRaw);
+    if (auto* shippers = ShipperManager::Instance()) shippers->OnMerge();
     if (_totalItem <= 0) Win();
 }
 

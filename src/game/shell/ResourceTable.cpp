@@ -12,7 +12,9 @@
 #include "game/stage/Booster3Effect.h"
 #include "game/stage/BuyBoosterPopup.h"
 #include "game/stage/ChangeLevelPopup.h"
+#include "game/stage/ItemShipperUI.h"
 #include "game/stage/LosePopup.h"
+#include "game/stage/ShipperQueueManager.h"
 #include "game/stage/WinPopup.h"
 #include "platform/resources/Resources.h"
 
@@ -26,6 +28,8 @@ void RegisterResources() {
     Resources::RegisterTemplate("Popup/AddTime", AddTimePopupTemplate());
     Resources::RegisterTemplate("Popup/ChangeLevel", ChangeLevelPopupTemplate());
     Resources::RegisterTemplate(HeartRestorePopup::RESOURCE_PATH, HeartRestorePopupTemplate());
+    Resources::RegisterTemplate("UI/ItemShipper", ItemShipperUITemplate());
+    Resources::RegisterTemplate("UI/ShipperQueue", ShipperQueueTemplate());
     Resources::RegisterTemplate(RewardCollectPopup::RESOURCE_PATH, RewardCollectPopupTemplate());
     Resources::RegisterTemplate(ChestPopup::RESOURCE_PATH, ChestPopupTemplate());
     Resources::RegisterTemplate(BuyBoosterPopup::RESOURCE_PATH, BuyBoosterPopupTemplate());

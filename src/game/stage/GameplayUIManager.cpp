@@ -165,7 +165,7 @@ namespace {
 // screen (more on taller ones) free for this display and the customer lane.
 constexpr float ROW_Y = -80;
 constexpr float BAR_Y = -178;
-constexpr float LANE_Y = -300;
+constexpr float LANE_Y = -272;
 // Under the popups' canvas.
 constexpr int DISPLAY_ORDER = 10;
 

@@ -38,6 +38,9 @@ StageTest::StageTest() {
         scene.CreateObject("StageManager")->AddComponent<StageManager>()->SetParts(parts);
         GameObject* lane = nullptr;
         BuildGameplayUI(scene, &lane);
+        scene.CreateObject("ShipperManager")
+            ->AddComponent<ShipperManager>()
+            ->SetParts(ShipperTemplate(&_items), lane);
         GameObject* overlay = scene.CreateObject("OverlayUI");
         overlay->AddComponent<Canvas>()->SetSortingOrder(100);
         overlay->AddComponent<CanvasScaler>();

@@ -22,6 +22,8 @@
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
 #include "game/stage/GameplayUIManager.h"
+#include "game/stage/ShipperController.h"
+#include "game/stage/ShipperManager.h"
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageDataSO.h"
 #include "platform/Engine.h"
