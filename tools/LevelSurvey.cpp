@@ -76,7 +76,9 @@ std::vector<std::string> Describe(const SurveyedLevel& level) {
                     fair.HiddenSkewers, fair.WinsInTime, fair.Games, 100 * fair.WinRate(),
                     fair.Wins, fair.DragsAt(0.95), clock));
     if (level.Stage.Config.ShipperData.Active)
-        lines.push_back(fmt::format("  customers: {} of {} games lost to an order",
-                                    fair.OrdersMissed, fair.Games));
+        lines.push_back(
+            fmt::format("  customers, each order served first: won {} of {} "
+                        "({:.0f} %), {} lost to an order",
+                        fair.WinsInTime, fair.Games, 100 * fair.WinRate(), fair.OrdersMissed));
     return lines;
 }

@@ -14,6 +14,9 @@ constexpr double SPIKE = 1.5;      // over the median of the five before
 constexpr double BREATHER = 0.85;  // under the mean of the two on each side
 constexpr int BREATHER_EVERY = 7;  // at least one breather in any run this long
 constexpr double FAIR_SHARE = 0.95;
+// From this level on, any run of CUSTOMER_EVERY levels has one with customers.
+constexpr size_t CUSTOMERS_FROM = 8;
+constexpr size_t CUSTOMER_EVERY = 4;
 
 struct LintArgs {
     std::string List;
@@ -55,6 +58,9 @@ std::vector<std::string> LevelFlags(const SurveyedLevel& level, size_t index) {
         if (limit > 2 * fair + 30)
             flags.push_back(fmt::format("countdown {} s far over the fair {} s", limit, fair));
     }
+    if (config.ShipperData.Active && r.Fair.OrdersMissed > 0)
+        flags.push_back(fmt::format("customers: {} of {} games lost to an order served first",
+                                    r.Fair.OrdersMissed, r.Fair.Games));
     if (config.ShipperData.Active) {
         const int perMerge = (r.Drags + r.Merges - 1) / std::max(1, r.Merges);
         for (size_t i = 0; i < config.ShipperData.ShipperDataDetails.size(); ++i) {
@@ -85,6 +91,7 @@ int Lint(const LintArgs& args) {
     for (const auto& level : levels) scores.push_back(level.Report.Score);
     int flagged = 0;
     size_t lastBreather = 0;
+    size_t lastCustomers = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         auto flags = LevelFlags(levels[i], i);
         if (i >= 3) {
@@ -99,6 +106,12 @@ int Lint(const LintArgs& args) {
         if (i - lastBreather >= BREATHER_EVERY)
             flags.push_back(fmt::format("no breather in the {} levels up to here", BREATHER_EVERY));
         if (i - lastBreather >= BREATHER_EVERY) lastBreather = i;
+        if (levels[i].Stage.Config.ShipperData.Active || i + 1 < CUSTOMERS_FROM) lastCustomers = i;
+        if (i - lastCustomers >= CUSTOMER_EVERY) {
+            flags.push_back(
+                fmt::format("no customers in the {} levels up to here", CUSTOMER_EVERY));
+            lastCustomers = i;
+        }
         std::printf("%3zu %-12s %6.1f %s%s\n", i + 1, levels[i].File.stem().string().c_str(),
                     scores[i], std::string(static_cast<size_t>(scores[i] / 4), '#').c_str(),
                     breather ? " (breather)" : "");

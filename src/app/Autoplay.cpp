@@ -19,6 +19,10 @@
 #include "game/shell/popup/Popup.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
+#include "game/stage/ShipperController.h"
+#include "game/stage/ShipperManager.h"
+#include "levels/rules/BoardRules.h"
+#include "levels/rules/OrderFirst.h"
 #include "levels/rules/StageSolver.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -252,6 +256,37 @@ void AutoplayController::Plan() {
         return;
     }
     _plan = result.Plan;
+    _state = BoardState::Initial(*_layout);
+    _servedShipper.Reset();
+}
+
+void AutoplayController::ServeCustomer() {
+    const ShipperManager* shippers = ShipperManager::Instance();
+    ShipperController* shipper = shippers ? shippers->CurrentShipper() : nullptr;
+    if (!shipper || shipper == _servedShipper.Get() || !_layout || !_state) return;
+    _servedShipper = shipper;
+    std::vector<int> order;
+    for (int kind : shipper->OpenItems()) {
+        const int raw = Stage()->GetRawId(kind);
+        for (int k = 0; k < _layout->KindCount(); ++k)
+            if (_layout->KindId(k) == raw) order.push_back(k);
+    }
+    if (order.empty()) return;
+    StageSolver::Options options;
+    options.AllowLids = false;
+    auto plan = OrderFirst::Plan(*_layout, *_state, order, options);
+    if (!plan) {
+        options.AllowLids = true;
+        plan = OrderFirst::Plan(*_layout, *_state, order, options);
+    }
+    if (!plan) {
+        Log("level {}: no plan serves the customer first; the bot keeps its plan", _level);
+        return;
+    }
+    fmt::print("level {}: serving a customer first\n", _level);
+    std::fflush(stdout);
+    _plan = std::move(*plan);
+    _next = 0;
 }
 
 void AutoplayController::OnWinLose(bool won) {
@@ -367,17 +402,20 @@ void AutoplayController::Update() {
         return;
     }
     if (++_quietFrames < QUIET_FRAMES) return;
+    ServeCustomer();
     if (_next >= _plan.size()) {
         if (_quietFrames <= NO_WIN_FRAMES) return;
         LogError("level {}: the plan ran out before the win {}", _level, BoardText());
         Finish(false);
         return;
     }
-    if (!StartAction(_plan[_next++])) {
+    const BoardAction action = _plan[_next++];
+    if (!StartAction(action)) {
         LogError("level {}: move {} cannot be made on the board {}", _level, _next, BoardText());
         Finish(false);
         return;
     }
+    if (_state) _state = BoardRules(*_layout).Apply(*_state, action);
     _phase = Phase::Gesture;
 }
 

@@ -6,10 +6,12 @@
 
 #include "levels/rules/BoardAction.h"
 #include "levels/rules/BoardLayout.h"
+#include "levels/rules/BoardState.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 
 class ItemController;
+class ShipperController;
 class StageManager;
 class TrayController;
 
@@ -63,6 +65,8 @@ class AutoplayController : public engine::Component {
     // loss; through the pointer, once the popup has come in.
     void AnswerPopup();
     void Plan();
+    // A customer who has just come is served first: the plan starts again from its order.
+    void ServeCustomer();
     void Finish(bool won);
     void NextLevel();
     bool Settled() const;
@@ -79,6 +83,9 @@ class AutoplayController : public engine::Component {
     Phase _phase = Phase::WaitStage;
     std::optional<BoardLayout> _layout;
     std::vector<BoardAction> _plan;
+    // The board as the moves made so far have left it.
+    std::optional<BoardState> _state;
+    engine::Ref<ShipperController> _servedShipper;
     size_t _next = 0;
     std::vector<Step> _gesture;
     size_t _gestureStep = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "levels/rules/BoardLayout.h"
 #include "levels/rules/BoardRules.h"
+#include "levels/rules/OrderFirst.h"
 #include "levels/rules/StageSolver.h"
 
 namespace {
@@ -87,6 +89,11 @@ class Customers {
         _threshold = static_cast<int>(std::nearbyint(total / 100.f * _data.PercentMergedItem));
     }
 
+    // The kinds of the open order not yet merged (empty: no customer waits).
+    const std::vector<int>& Open() const { return _order; }
+    // True once after a new order came.
+    bool TakeNewOrder() { return std::exchange(_newOrder, false); }
+
     // After one action; false when an order ran out of time.
     bool Step(const BoardState& before, const BoardState& after, int seconds) {
         if (!_data.Active) return true;
@@ -133,7 +140,9 @@ class Customers {
             _order.push_back(from[at]);
             if (detail.Layer != ItemShipperOption::FirstLayer) pool.erase(pool.begin() + at);
         }
-        if (!_order.empty()) _deadline = seconds + detail.Second;
+        if (_order.empty()) return;
+        _deadline = seconds + std::max(detail.Second, 1);
+        _newOrder = true;
     }
 
     int Below(int n) { return static_cast<int>(_rng() % static_cast<uint32_t>(n)); }
@@ -166,6 +175,7 @@ class Customers {
     int _merged = 0;
     std::vector<int> _order;  // kinds not yet merged
     int _deadline = 0;
+    bool _newOrder = false;
 };
 
 class Game {
@@ -191,7 +201,7 @@ class Game {
             if (drags > cap || plans > cap) return -1;
             if (_plan.empty() || !_rules.IsLegal(state, _plan.front())) {
                 ++plans;
-                if (!Replan(state)) return -1;
+                if (!Replan(state, customers.Open())) return -1;
                 continue;
             }
             const BoardAction action = _plan.front();
@@ -200,7 +210,8 @@ class Game {
             state = _rules.Apply(state, action);
             if (action.Type != BoardAction::Kind::OpenLid) ++drags;
             if (!customers.Step(before, state, drags * _options.SecondsPerMove)) return -2;
-            if (Reveal(state)) _plan.clear();
+            // A customer is served first: the plan starts again from the order.
+            if (Reveal(state) || customers.TakeNewOrder()) _plan.clear();
         }
         return drags;
     }
@@ -218,8 +229,9 @@ class Game {
         return wrong;
     }
 
-    // A guess at what is still hidden, and a plan on it from the board as it stands.
-    bool Replan(const BoardState& state) {
+    // A guess at what is still hidden, and a plan on it from the board as it stands that
+    // merges the kinds of `order` first.
+    bool Replan(const BoardState& state, const std::vector<int>& order) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             StageDataConfig guess = _truth;
             std::vector<int> unknown;
@@ -243,19 +255,36 @@ class Game {
             search.Weight = 4;
             search.Start = &start;
             search.AllowLids = false;
+            if (!order.empty() && ServeFirst(layout.Value(), start, order, search)) return true;
             auto plan = StageSolver::Solve(layout.Value(), search);
             if (plan.Outcome == StageSolver::Status::Unwinnable) {
                 search.AllowLids = true;
                 plan = StageSolver::Solve(layout.Value(), search);
             }
             if (plan.Outcome != StageSolver::Status::Winnable) continue;
-            const auto back = KindMap(layout.Value(), _layout);
-            _plan = plan.Plan;
-            for (auto& action : _plan)
-                if (action.Skewer >= 0) action.Skewer = static_cast<int8_t>(back[action.Skewer]);
+            Adopt(plan.Plan, layout.Value());
             return true;
         }
         return false;
+    }
+
+    bool ServeFirst(const BoardLayout& guess, const BoardState& start,
+                    const std::vector<int>& order, const StageSolver::Options& search) {
+        const auto to = KindMap(_layout, guess);
+        std::vector<int> kinds;
+        for (int kind : order) kinds.push_back(to[kind]);
+        auto plan = OrderFirst::Plan(guess, start, kinds, search);
+        if (!plan) return false;
+        Adopt(*plan, guess);
+        return true;
+    }
+
+    // A plan made on the guess, in the level's own kinds.
+    void Adopt(const std::vector<BoardAction>& plan, const BoardLayout& guess) {
+        const auto back = KindMap(guess, _layout);
+        _plan = plan;
+        for (auto& action : _plan)
+            if (action.Skewer >= 0) action.Skewer = static_cast<int8_t>(back[action.Skewer]);
     }
 
     const StageDataConfig& _truth;
@@ -285,11 +314,14 @@ FairPlay::Result FairPlay::Measure(const StageDataConfig& config, const Options&
     std::mt19937 rng(options.Seed);
     const bool timed = config.LimitData.Type == LimitType::Time;
     const float limit = config.LimitData.LimitValue;
-    // With nothing hidden every arrangement is the level itself.
-    const int games = hidden.empty() ? 1 : std::max(options.Arrangements, 1);
+    // With nothing hidden every arrangement is the level itself; customers make every game
+    // differ by their draws, so those levels get at least CustomerGames.
+    const bool customers = config.ShipperData.Active;
+    int games = hidden.empty() ? 1 : std::max(options.Arrangements, 1);
+    if (customers) games = std::max(games, options.CustomerGames);
     for (int g = 0; g < games; ++g) {
         StageDataConfig truth = config;
-        if (g > 0) {
+        if (g > 0 && !hidden.empty()) {
             std::vector<int> kinds;
             for (const auto& p : hidden) kinds.push_back(IdAt(truth, p));
             std::shuffle(kinds.begin(), kinds.end(), rng);

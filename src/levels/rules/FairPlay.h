@@ -12,11 +12,13 @@
 // arrangements the hidden skewers could have: the level's own first, then the same kinds shuffled
 // among the same hidden places. The player fills in what it cannot see by a guess drawn from the
 // kinds still unaccounted for, plans on that guess with the solver, and plans again whenever the
-// board shows something the guess got wrong. Customer orders come as the game draws them.
+// board shows something the guess got wrong. Customer orders come as the game draws them, and
+// the player serves each one first.
 class FairPlay {
   public:
     struct Options {
         int Arrangements = 8;
+        int CustomerGames = 20;  // games at least, on a level with customers
         uint32_t Seed = 1;
         int SecondsPerMove = 4;
         size_t PlanStates = 20'000;  // search effort of one plan, four times that at the second try

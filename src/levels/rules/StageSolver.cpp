@@ -256,16 +256,22 @@ struct StageSolver::Search {
     size_t MaxStates = 0;
     int Bound = std::numeric_limits<int>::max();  // longest plan of interest
     const BoardState* Start = nullptr;
+    const std::function<bool(const BoardState&)>* Goal = nullptr;
 };
 
 StageSolver::Result StageSolver::Solve(const BoardLayout& layout, const Options& options) {
-    Search exact{options.AllowLids, 1, std::min(options.ExactStates, options.MaxStates),
-                 options.MaxActions, options.Start};
+    const auto* goal = options.Goal ? &options.Goal : nullptr;
+    Search exact{options.AllowLids,
+                 1,
+                 std::min(options.ExactStates, options.MaxStates),
+                 options.MaxActions,
+                 options.Start,
+                 goal};
     Result result = Run(layout, exact);
     if (result.Outcome != Status::Undecided || options.ExactStates >= options.MaxStates)
         return result;
     Result weighted = Run(layout, {options.AllowLids, options.Weight, options.MaxStates,
-                                   options.MaxActions, options.Start});
+                                   options.MaxActions, options.Start, goal});
     weighted.StatesSearched += result.StatesSearched;
     return weighted;
 }
@@ -318,7 +324,7 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
         result.Outcome = Status::Winnable;
         result.Plan = PlanTo(space, node);
         result.StatesSearched = space.Size();
-        result.Shortest = weight == 1;
+        result.Shortest = weight == 1 && !search.Goal;
         return result;
     };
     auto push = [&](int g, uint32_t node) {
@@ -335,13 +341,14 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
         if (g + weight * space.H(node) != f) continue;  // re-queued by a shorter path
         space.Close(node);
         const BoardState state = space.State(node);
-        if (rules.IsWon(state)) return found(node);
+        if (search.Goal ? (*search.Goal)(state) : rules.IsWon(state)) return found(node);
         Expand(rules, space, state, search.AllowLids, actions, next);
         for (const auto& child : next) {
             const auto visit = space.Visit(child.Probe, node, child.Action, g + 1, child.H);
             if (!visit.Improved) continue;
             // No open node promises less than f, so a goal reached at f is a shortest plan.
-            if (child.H == 0 && child.Won && (weight > 1 || g + 1 == f)) return found(visit.Node);
+            if (!search.Goal && child.H == 0 && child.Won && (weight > 1 || g + 1 == f))
+                return found(visit.Node);
             push(g + 1, visit.Node);
         }
         if (space.Size() >= search.MaxStates) {
