@@ -32,12 +32,24 @@ std::optional<std::vector<BoardAction>> Plan(const BoardLayout& layout, const Bo
     const std::vector<int> counts = KindCounts(layout, start);
     options.Start = &start;
     options.Goal = [&](const BoardState& state) { return Served(layout, state, counts, order); };
+    // Each action merges at most one tray: one action at least per kind still to merge.
+    options.GoalBound = [&](const BoardState& state) {
+        const std::vector<int> now = KindCounts(layout, state);
+        int left = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const auto seen = order.begin() + static_cast<std::ptrdiff_t>(i);
+            if (std::find(order.begin(), seen, order[i]) != seen) continue;
+            if (now[order[i]] > counts[order[i]] - 3) ++left;
+        }
+        return left;
+    };
     const StageSolver::Result serve = StageSolver::Solve(layout, options);
     if (serve.Outcome != StageSolver::Status::Winnable) return std::nullopt;
     const BoardRules rules(layout);
     BoardState served = start;
     for (const BoardAction& action : serve.Plan) served = rules.Apply(served, action);
     options.Goal = nullptr;
+    options.GoalBound = nullptr;
     options.Start = &served;
     const StageSolver::Result rest = StageSolver::Solve(layout, options);
     if (rest.Outcome != StageSolver::Status::Winnable) return std::nullopt;

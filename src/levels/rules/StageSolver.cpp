@@ -257,21 +257,24 @@ struct StageSolver::Search {
     int Bound = std::numeric_limits<int>::max();  // longest plan of interest
     const BoardState* Start = nullptr;
     const std::function<bool(const BoardState&)>* Goal = nullptr;
+    const std::function<int(const BoardState&)>* GoalBound = nullptr;
 };
 
 StageSolver::Result StageSolver::Solve(const BoardLayout& layout, const Options& options) {
     const auto* goal = options.Goal ? &options.Goal : nullptr;
+    const auto* goalBound = goal && options.GoalBound ? &options.GoalBound : nullptr;
     Search exact{options.AllowLids,
                  1,
                  std::min(options.ExactStates, options.MaxStates),
                  options.MaxActions,
                  options.Start,
-                 goal};
+                 goal,
+                 goalBound};
     Result result = Run(layout, exact);
     if (result.Outcome != Status::Undecided || options.ExactStates >= options.MaxStates)
         return result;
     Result weighted = Run(layout, {options.AllowLids, options.Weight, options.MaxStates,
-                                   options.MaxActions, options.Start, goal});
+                                   options.MaxActions, options.Start, goal, goalBound});
     weighted.StatesSearched += result.StatesSearched;
     return weighted;
 }
@@ -319,7 +322,10 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
     SearchSpace space(layout);
     BucketQueue open;
     const BoardState start = search.Start ? *search.Start : BoardState::Initial(layout);
-    space.Visit(space.Prepare(start), NONE, {}, 0, rules.LowerBound(start));
+    const auto bound = [&](const BoardState& state, int winBound) {
+        return search.GoalBound ? (*search.GoalBound)(state) : winBound;
+    };
+    space.Visit(space.Prepare(start), NONE, {}, 0, bound(start, rules.LowerBound(start)));
     auto found = [&](uint32_t node) {
         result.Outcome = Status::Winnable;
         result.Plan = PlanTo(space, node);
@@ -344,7 +350,9 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
         if (search.Goal ? (*search.Goal)(state) : rules.IsWon(state)) return found(node);
         Expand(rules, space, state, search.AllowLids, actions, next);
         for (const auto& child : next) {
-            const auto visit = space.Visit(child.Probe, node, child.Action, g + 1, child.H);
+            const int h =
+                search.GoalBound ? bound(rules.Apply(state, child.Action), child.H) : child.H;
+            const auto visit = space.Visit(child.Probe, node, child.Action, g + 1, h);
             if (!visit.Improved) continue;
             // No open node promises less than f, so a goal reached at f is a shortest plan.
             if (!search.Goal && child.H == 0 && child.Won && (weight > 1 || g + 1 == f))
