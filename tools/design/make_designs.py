@@ -11,6 +11,7 @@ import zlib
 
 BREATHERS = {6, 11, 17, 22, 28, 33, 39, 45, 50, 56, 61, 67, 72, 78, 83, 89, 94, 100}
 LEVELS = 100
+CUSTOMERS_FROM = 8
 # Recipes at the top of the curve whose first forty boards were all unwinnable.
 WIDER_SEARCH = {"ta_29", "ta_31", "ta_34"}
 # ...and one that needed a lighter lock load even then.
@@ -25,7 +26,7 @@ def band(x, lo, hi):
     return (x - lo) / max(1, hi - lo)
 
 
-def design(level_id, x, breather, intro):
+def design(level_id, x, breather, intro, customers=False):
     """Recipe at difficulty position x (1..40, the allStages2 level it resembles)."""
     d = {"Id": level_id, "Seed": zlib.crc32(level_id.encode()) & 0x7FFFFFFF}
     if x <= 1:
@@ -78,13 +79,18 @@ def design(level_id, x, breather, intro):
         d["Singles"] = 1
     if x >= 21 and int(x) % 3 != 2:
         d["AdTrays"] = 1
-    if x >= 24 and int(x) % 2 == 0:
+    if customers or (x >= 24 and int(x) % 2 == 0):
         d["Shippers"] = True
     if intro:
         # A feature's first level uses it with little else going on.
         d["Merges"] = max(4, d["Merges"] - 2)
         d["TargetExtraMoves"] = max(1, d["TargetExtraMoves"] - 2)
     return d
+
+
+def has_customers(level):
+    """From level 8 on, at least one level in any four of a list has customers."""
+    return level >= CUSTOMERS_FROM and level % 4 == 0
 
 
 def late(level, start):
@@ -101,11 +107,13 @@ def main():
         stages.append(designs[-1]["Id"])
     for level in range(4, LEVELS + 1):
         x = level if level <= 40 else late(level, 30)
-        designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros))
+        designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros,
+                              has_customers(level)))
         stages2.append(designs[-1]["Id"])
     for level in range(4, LEVELS + 1):
         x = min(40.0, 3 + (level - 3) * 1.5) if level <= 40 else late(level, 32)
-        designs.append(design(f"ta_{level:02d}", x, level in BREATHERS, False))
+        designs.append(design(f"ta_{level:02d}", x, level in BREATHERS, False,
+                              has_customers(level)))
         if designs[-1]["Id"] in WIDER_SEARCH:
             designs[-1]["Candidates"] = 120
         designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
