@@ -272,13 +272,12 @@ void AutoplayController::ServeCustomer() {
             if (_layout->KindId(k) == raw) order.push_back(k);
     }
     if (order.empty()) return;
+    // The plan to the win after the order is searched as the level's own plan was.
     StageSolver::Options options;
-    options.AllowLids = false;
+    options.AllowLids =
+        std::any_of(_plan.begin() + static_cast<std::ptrdiff_t>(_next), _plan.end(),
+                    [](const BoardAction& a) { return a.Type == BoardAction::Kind::OpenLid; });
     auto plan = OrderFirst::Plan(*_layout, *_state, order, options);
-    if (!plan) {
-        options.AllowLids = true;
-        plan = OrderFirst::Plan(*_layout, *_state, order, options);
-    }
     if (!plan) {
         Log("level {}: no plan serves the customer first; the bot keeps its plan", _level);
         return;

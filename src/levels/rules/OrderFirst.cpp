@@ -30,10 +30,14 @@ std::optional<std::vector<BoardAction>> Plan(const BoardLayout& layout, const Bo
                                              const std::vector<int>& order,
                                              StageSolver::Options options) {
     const std::vector<int> counts = KindCounts(layout, start);
+    const size_t restStates = options.MaxStates, restExact = options.ExactStates;
+    options.MaxStates = std::min(options.MaxStates, SERVE_STATES);
+    options.ExactStates = std::min(options.ExactStates, options.MaxStates);
     options.Start = &start;
     options.Goal = [&](const BoardState& state) { return Served(layout, state, counts, order); };
-    // Each action merges at most one tray: one action at least per kind still to merge.
-    options.GoalBound = [&](const BoardState& state) {
+    // Toward the win, and much more toward each ordered kind still to merge: the plan is
+    // short, not proven shortest.
+    options.GoalBound = [&](const BoardState& state, int winBound) {
         const std::vector<int> now = KindCounts(layout, state);
         int left = 0;
         for (size_t i = 0; i < order.size(); ++i) {
@@ -41,7 +45,7 @@ std::optional<std::vector<BoardAction>> Plan(const BoardLayout& layout, const Bo
             if (std::find(order.begin(), seen, order[i]) != seen) continue;
             if (now[order[i]] > counts[order[i]] - 3) ++left;
         }
-        return left;
+        return winBound + KIND_WEIGHT * left;
     };
     const StageSolver::Result serve = StageSolver::Solve(layout, options);
     if (serve.Outcome != StageSolver::Status::Winnable) return std::nullopt;
@@ -50,6 +54,8 @@ std::optional<std::vector<BoardAction>> Plan(const BoardLayout& layout, const Bo
     for (const BoardAction& action : serve.Plan) served = rules.Apply(served, action);
     options.Goal = nullptr;
     options.GoalBound = nullptr;
+    options.MaxStates = restStates;
+    options.ExactStates = restExact;
     options.Start = &served;
     const StageSolver::Result rest = StageSolver::Solve(layout, options);
     if (rest.Outcome != StageSolver::Status::Winnable) return std::nullopt;

@@ -20,7 +20,11 @@ bool Served(const BoardLayout& layout, const BoardState& state, const std::vecto
             const std::vector<int>& order);
 
 // A plan from `start` that serves `order` first and then clears the board; nothing when the
-// search finds none within its effort (the caller keeps its plan).
+// search finds none within its effort (the caller keeps its plan). The way to the order is
+// searched with at most SERVE_STATES states: a customer's few kinds are near or not worth it.
+inline constexpr size_t SERVE_STATES = 100'000;
+// Moves an ordered kind still to merge counts for in the search's estimate.
+inline constexpr int KIND_WEIGHT = 6;
 std::optional<std::vector<BoardAction>> Plan(const BoardLayout& layout, const BoardState& start,
                                              const std::vector<int>& order,
                                              StageSolver::Options options);

@@ -257,7 +257,7 @@ struct StageSolver::Search {
     int Bound = std::numeric_limits<int>::max();  // longest plan of interest
     const BoardState* Start = nullptr;
     const std::function<bool(const BoardState&)>* Goal = nullptr;
-    const std::function<int(const BoardState&)>* GoalBound = nullptr;
+    const std::function<int(const BoardState&, int)>* GoalBound = nullptr;
 };
 
 StageSolver::Result StageSolver::Solve(const BoardLayout& layout, const Options& options) {
@@ -323,7 +323,7 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
     BucketQueue open;
     const BoardState start = search.Start ? *search.Start : BoardState::Initial(layout);
     const auto bound = [&](const BoardState& state, int winBound) {
-        return search.GoalBound ? (*search.GoalBound)(state) : winBound;
+        return search.GoalBound ? (*search.GoalBound)(state, winBound) : winBound;
     };
     space.Visit(space.Prepare(start), NONE, {}, 0, bound(start, rules.LowerBound(start)));
     auto found = [&](uint32_t node) {

@@ -22,10 +22,10 @@ class StageSolver {
         int Weight = 2;                     // weight of the bound in the second search
         int MaxActions = 1 << 14;           // only plans of at most this many actions count
         const BoardState* Start = nullptr;  // search from this state instead of the level's start
-        // A state to reach instead of the cleared board (a customer's kinds merged), with a
-        // lower bound of the actions still needed to reach it.
+        // A state to reach instead of the cleared board (a customer's kinds merged), and the
+        // estimate that steers the search there, given the state and its bound to the win.
         std::function<bool(const BoardState&)> Goal;
-        std::function<int(const BoardState&)> GoalBound;
+        std::function<int(const BoardState&, int)> GoalBound;
     };
 
     enum class Status { Winnable, Unwinnable, Undecided };
