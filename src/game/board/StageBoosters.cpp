@@ -13,6 +13,7 @@
 #include "game/stage/BoosterDataSO.h"
 #include "game/stage/BoosterUIManager.h"
 #include "game/stage/GameplayUIManager.h"
+#include "game/stage/ShipperManager.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
 
@@ -214,6 +215,7 @@ void StageManager::ActiveBooster3() {
     const bool customers = _stageDataSo && _stageDataSo->Config.ShipperData.Active;
     if (!IsTimeLimited() && !customers) return;
     if (_timerActive) StopCountDown();
+    if (auto* shippers = ShipperManager::Instance()) shippers->StopCountDown();
     if (auto* ui = UIManager::Instance()) ui->ShowBooster3Effect();
     SpendBooster(3);
 }
