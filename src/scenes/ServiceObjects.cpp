@@ -3,6 +3,7 @@
 #include "core/AppMainThread.h"
 #include "core/EventManager.h"
 #include "game/analytics/GDEventManager.h"
+#include "game/progression/DailyTaskManager.h"
 #include "game/progression/HeartManager.h"
 #include "platform/Engine.h"
 #include "services/CloudServicesManager.h"
@@ -38,6 +39,7 @@ void BuildServiceObjects() {
     HalvaneSDK::SDKManager::Instance();
     HalvaneSDK::CloudServicesManager::Instance();
     HeartManager::Instance();
+    DailyTaskManager::Instance();
     Create<HalvaneSDK::MobileNotificationManager>("MobileNotificationManager");
     Create<GDEventManager>("GDEventManager");
 }

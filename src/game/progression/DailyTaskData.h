@@ -22,6 +22,19 @@ struct DailyTaskProgress {
 struct DailyTaskData : LoopDayPref<DailyTaskData> {
     std::vector<int> TasksClaimed;  // task ids, in the order claimed
     std::vector<DailyTaskProgress> TaskDetails;
+
+    // Operations on the run's cached record; every change is saved at once.
+    static const std::vector<int>& GetTasksClaimed();
+    static const std::vector<DailyTaskProgress>& GetTasksProgress();
+    static bool IsClaimed(int taskId);
+    // Records the claim and emits CLAIM_TASK.
+    static void AddTaskClaimed(int index);
+    // The sum over the task's counted types; 0 without an entry.
+    static int GetTaskProgress(int taskId);
+    static int GetTaskProgress(int taskId, ::TaskType taskType);
+    static void AddTaskProgress(int index, ::TaskType taskType, int value);
+    // On a later local day: forget yesterday's claims and progress and count today's log-in.
+    static void InitData();
 };
 
 void to_json(StoredJson::Json& j, const TaskProgressDetail& v);

@@ -1,6 +1,9 @@
 #include "game/shell/ResourceTable.h"
 
 #include "game/progression/ChestPopup.h"
+#include "game/progression/DailyPopup.h"
+#include "game/progression/DailyRewardPopup.h"
+#include "game/progression/DailyTaskPopup.h"
 #include "game/progression/RewardCollectPopup.h"
 #include "game/shell/flow/NoInternetView.h"
 #include "game/shell/popup/HeartRestorePopup.h"
@@ -34,6 +37,9 @@ void RegisterResources() {
     Resources::RegisterTemplate(ChestPopup::RESOURCE_PATH, ChestPopupTemplate());
     Resources::RegisterTemplate(BuyBoosterPopup::RESOURCE_PATH, BuyBoosterPopupTemplate());
     Resources::RegisterTemplate(Booster3Effect::RESOURCE_PATH, Booster3EffectTemplate());
+    Resources::RegisterTemplate(DailyPopup::RESOURCE_PATH, DailyPopupTemplate());
+    Resources::RegisterTemplate(DailyRewardPopup::RESOURCE_PATH, DailyRewardPopupTemplate());
+    Resources::RegisterTemplate(DailyTaskPopup::RESOURCE_PATH, DailyTaskPopupTemplate());
     Resources::RegisterTemplate(SettingPopup::RESOURCE_PATH, SettingPopupTemplate());
     Resources::RegisterTemplate(QuitPopup::RESOURCE_PATH, QuitPopupTemplate());
     Resources::RegisterTemplate(NoInternetView::RESOURCE_PATH, NoInternetViewTemplate());

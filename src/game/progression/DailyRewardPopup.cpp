@@ -1,0 +1,284 @@
+#include "game/progression/DailyRewardPopup.h"
+
+#include <fmt/format.h>
+
+#include "core/Configs.h"
+#include "core/EventManager.h"
+#include "game/progression/DailyRewardClock.h"
+#include "game/progression/RewardWidgets.h"
+#include "game/progression/UserData.h"
+#include "game/shell/TemplateBuilder.h"
+#include "game/shell/popup/Popup.h"
+#include "game/shell/popup/PopupChrome.h"
+#include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/GameButton.h"
+#include "platform/object/GameObject.h"
+#include "platform/time/WallClock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/CloudServicesManager.h"
+
+using namespace engine;
+
+// ---- Day card
+
+void ItemDailyReward::SetParts(GameObject* bgEligible, GameObject* bgReceived, Text* txtDay,
+                               GameObject* layout, Template previewTemplate) {
+    _bgEligible = bgEligible;
+    _bgReceived = bgReceived;
+    _txtDay = txtDay;
+    _layout = layout;
+    _previewTemplate = std::move(previewTemplate);
+    _previewRewards.clear();
+    for (int i = 0; _layout && i < _layout->GetTransform().ChildCount(); ++i)
+        _previewRewards.emplace_back(
+            _layout->GetTransform().GetChild(i)->Owner().GetComponent<PreviewReward>());
+}
+
+void ItemDailyReward::SetInfo(const std::vector<RewardContent>& rewardData, int day) {
+    if (_txtDay) _txtDay->SetText(fmt::format("DAY {0}", day + 1));
+    _rewardData = rewardData;
+    _index = day;
+    for (const Ref<PreviewReward>& preview : _previewRewards)
+        if (preview) preview->GetGameObject().SetActive(false);
+    for (std::size_t i = 0; i < _rewardData.size() && _layout; ++i) {
+        Transform& layout = _layout->GetTransform();
+        PreviewReward* preview = nullptr;
+        if (static_cast<int>(i) < layout.ChildCount()) {
+            preview =
+                layout.GetChild(static_cast<int>(i))->Owner().GetComponent<PreviewReward>();
+        } else if (_previewTemplate) {
+            preview = Engine::Current()
+                          .Instantiate(_previewTemplate, &layout)
+                          ->GetComponent<PreviewReward>();
+            _previewRewards.emplace_back(preview);
+        }
+        if (!preview) continue;
+        const RewardContent& content = _rewardData[i];
+        preview->SetInfo(content.RewardType ? content.RewardType->Preview() : "", content.Value);
+        preview->GetGameObject().SetActive(true);
+    }
+    UpdateState();
+}
+
+void ItemDailyReward::UpdateState() {
+    const int count = UserData::DailyRewardCount();
+    if (_bgEligible) _bgEligible->SetActive(count == _index);
+    if (_bgReceived) _bgReceived->SetActive(_index < count);
+}
+
+bool ItemDailyReward::IsEligibleShown() const {
+    return _bgEligible && _bgEligible->ActiveSelf();
+}
+bool ItemDailyReward::IsReceivedShown() const {
+    return _bgReceived && _bgReceived->ActiveSelf();
+}
+int ItemDailyReward::ShownPreviews() const {
+    int shown = 0;
+    for (const Ref<PreviewReward>& preview : _previewRewards)
+        if (preview && preview->GetGameObject().ActiveSelf()) ++shown;
+    return shown;
+}
+
+// ---- Calendar
+
+void DailyRewardPopup::SetParts(const Parts& parts) {
+    for (std::size_t i = 0; i < _items.size(); ++i) _items[i] = parts.items[i];
+    _btnClaim = parts.btnClaim;
+    _textTomorrow = parts.textTomorrow;
+    _skipDayCheatBtn = parts.skipDayCheatBtn;
+    _endText = parts.endText;
+    _mainUI = parts.mainUI;
+}
+
+std::vector<std::string> DailyRewardPopup::MissingParts() const {
+    std::vector<std::string> missing;
+    for (const Ref<ItemDailyReward>& item : _items) RequirePart(missing, item, "_items");
+    RequirePart(missing, _btnClaim, "_btnClaim");
+    RequirePart(missing, _textTomorrow, "_textTomorrow");
+    RequirePart(missing, _endText, "_endText");
+    RequirePart(missing, _mainUI, "_mainUI");
+    if (RewardData().size() != 14)
+        missing.push_back(fmt::format("_rewardData ({} groups, 14 expected)", RewardData().size()));
+    return missing;
+}
+
+const std::vector<RewardGroupSO>& DailyRewardPopup::RewardData() const {
+    return _rewardData ? *_rewardData : ShippedDailyRewards();
+}
+
+void DailyRewardPopup::Start() {
+    if (_btnClaim) _btnClaim->AddListener([this] { OnClickClaim(); });
+    if (_skipDayCheatBtn) {
+        _skipDayCheatBtn->AddListener([this] { OnClickSkipDay(); });
+        _skipDayCheatBtn->GetGameObject().SetActive(Configs::IsDebugRun());
+    }
+}
+
+void DailyRewardPopup::OnEnable() {
+    UpdateState();
+    UpdateEndState();
+}
+
+void DailyRewardPopup::UpdateState() {
+    const std::vector<RewardGroupSO>& groups = RewardData();
+    const int count = UserData::DailyRewardCount();
+    const bool available = Utils::CheckValidDailyReward();
+    const int groupCount = static_cast<int>(groups.size());
+    if (count >= 0 && count < groupCount) _currentRewardGroup = &groups[count];
+    const bool secondWeek = count > MAX_DAILY_REWARD || (count == MAX_DAILY_REWARD && available);
+    for (int i = 0; i < MAX_DAILY_REWARD; ++i) {
+        const int day = secondWeek ? i + MAX_DAILY_REWARD : i;
+        if (!_items[i] || day >= groupCount) continue;
+        _items[i]->SetInfo(groups[day].RewardData(), day);
+    }
+    const bool canClaim = available && count < groupCount;
+    if (_btnClaim) _btnClaim->GetGameObject().SetActive(canClaim);
+    if (_textTomorrow) _textTomorrow->SetActive(!canClaim);
+}
+
+void DailyRewardPopup::UpdateEndState() {
+    const bool ended = UserData::DailyRewardCount() > 13;
+    if (_endText) _endText->SetActive(ended);
+    if (!ended) return;
+    if (_mainUI) _mainUI->SetActive(false);
+    if (_textTomorrow) _textTomorrow->SetActive(false);
+}
+
+void DailyRewardPopup::OnClickClaim() {
+    // A second press in the same frame, or a stale button, finds the gift already taken.
+    if (!Utils::CheckValidDailyReward() ||
+        UserData::DailyRewardCount() >= static_cast<int>(RewardData().size()))
+        return;
+    if (_currentRewardGroup) _currentRewardGroup->ReceiveReward();
+    SetTimeStamp();
+    UserData::SetDailyRewardCount(UserData::DailyRewardCount() + 1);
+    UpdateState();
+    EventManager::EmitEvent(EventManager::EVENT_TYPE::DAILY_REWARD_CLAIM);
+    if (auto* cloud = HalvaneSDK::CloudServicesManager::Instance())
+        cloud->LogEvent(fmt::format("Daily_Reward_Day_{0}", UserData::DailyRewardCount()));
+}
+
+void DailyRewardPopup::SetTimeStamp() {
+    Utils::StampDailyReward();
+}
+
+void DailyRewardPopup::OnClickSkipDay() {
+    const Ticks monthAgo = Clock().NowLocalTicks() - 30 * kTicksPerDay;
+    UserData::SetTimeDailyReward(FormatInvariant(StartOfDay(monthAgo)));
+    UpdateState();
+}
+
+void DailyRewardPopup::OnClickClose() {
+    if (UIManager* ui = UIManager::Instance()) ui->HidePopup();
+}
+
+// ---- Templates
+
+namespace {
+
+constexpr Vec2 CARD_SIZE{210, 290};
+
+Template PreviewTemplate() {
+    return [](Transform* parent) {
+        auto* rect =
+            Engine::Current().CreateObject("Preview", parent)->AddComponent<RectTransform>();
+        rect->Place(build::CENTER, build::CENTER, {}, {90, 110});
+        GameObject* root = &rect->GetGameObject();
+        GameObject* holder =
+            &build::Node("Holder", root, build::TOP, {0, -40}, {80, 80})->GetGameObject();
+        Image* icon = build::AddImage("Icon", holder, "", build::CENTER, {}, {80, 80});
+        icon->SetPreserveAspect(true);
+        icon->SetRaycastTarget(false);
+        Text* value = build::Outlined(build::AddText("Value", root, "", 34, Color::White(),
+                                                     build::BOTTOM, {0, 16}, {110, 44}),
+                                      3);
+        root->AddComponent<PreviewReward>()->SetParts(icon, value);
+        return root;
+    };
+}
+
+ItemDailyReward* BuildCard(GameObject* parent, int i, Vec2 position) {
+    RectTransform* rect =
+        build::Node(fmt::format("Day{}", i + 1), parent, build::CENTER, position, CARD_SIZE);
+    GameObject* card = &rect->GetGameObject();
+    Image* bg =
+        build::Sliced(build::AddImage("Bg", card, "ui/panel", build::CENTER, {}, CARD_SIZE), 30);
+    bg->SetColor(build::CREAM);
+    Image* eligible = build::Sliced(
+        build::AddImage("BgEligible", card, "ui/panel", build::CENTER, {}, CARD_SIZE), 30);
+    eligible->SetColor(build::GOLD);
+    Text* day = build::Outlined(
+        build::AddText("Day", card, "DAY 1", 38, Color::White(), build::TOP, {0, -32}, {200, 50}),
+        4);
+    GameObject* layout =
+        &build::Node("Layout", card, build::CENTER, {0, -20}, {200, 200})->GetGameObject();
+    auto* grid = layout->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({90, 110});
+    grid->SetSpacing({6, 0});
+    grid->SetColumnCount(2);
+    grid->SetChildAlignment(TextAnchor::MiddleCenter);
+    Engine::Current().Instantiate(PreviewTemplate(), &layout->GetTransform());
+    GameObject* received = &build::Fill("BgReceived", card)->GetGameObject();
+    Image* shade = build::Sliced(
+        build::AddImage("Shade", received, "ui/panel", build::CENTER, {}, CARD_SIZE), 30);
+    shade->SetColor(Color::Hex(0x264653).WithAlpha(0.55f));
+    build::Outlined(build::AddText("Taken", received, "Claimed", 40, Color::White(), build::CENTER,
+                                   {0, 0}, {200, 60}),
+                    4);
+    auto* item = card->AddComponent<ItemDailyReward>();
+    item->SetParts(&eligible->GetGameObject(), received, day, layout, PreviewTemplate());
+    return item;
+}
+
+}  // namespace
+
+DailyRewardPopup* BuildDailyRewardUI(GameObject* parent) {
+    GameObject* root = &build::Fill("DailyRewardUI", parent)->GetGameObject();
+    DailyRewardPopup::Parts parts;
+    GameObject* main = &build::Fill("MainUI", root)->GetGameObject();
+    parts.mainUI = main;
+    // Four cards over three, the seventh day closing the week.
+    for (int i = 0; i < DailyRewardPopup::MAX_DAILY_REWARD; ++i) {
+        const bool top = i < 4;
+        const float x = top ? (i - 1.5f) * 225 : (i - 5) * 225.0f;
+        parts.items[i] = BuildCard(main, i, {x, top ? 300.0f : -10.0f});
+    }
+    parts.btnClaim = build::AddButton("Claim", main, "ui/button_green", "Claim", build::CENTER,
+                                      {0, -300}, {400, 150});
+    parts.textTomorrow = &build::AddText("Tomorrow", root, "Come back tomorrow for the next gift",
+                                         44, build::BROWN, build::CENTER, {0, -300}, {860, 80})
+                              ->GetGameObject();
+    parts.skipDayCheatBtn = build::AddButton("SkipDay", root, "ui/button_blue", "Skip day",
+                                             build::CENTER, {0, -440}, {280, 100});
+    parts.endText = &build::AddText("End", root, "You have claimed every daily gift!", 52,
+                                    build::BROWN, build::CENTER, {0, 60}, {820, 200})
+                         ->GetGameObject();
+    parts.endText->SetActive(false);
+    auto* calendar = root->AddComponent<DailyRewardPopup>();
+    calendar->SetParts(parts);
+    return calendar;
+}
+
+namespace {
+
+// The calendar alone needs only the popup's own entrance and exit.
+class DailyRewardOnlyPopup : public Popup {};
+
+}  // namespace
+
+Template DailyRewardPopupTemplate() {
+    return [](Transform* parent) {
+        PopupChrome chrome =
+            BuildPopupChrome(parent, "DailyReward", "Daily gifts", {{980, 1200}, {}, true});
+        DailyRewardPopup* calendar = BuildDailyRewardUI(chrome.body);
+        auto* popup = chrome.root->AddComponent<DailyRewardOnlyPopup>();
+        popup->SetMainUI(chrome.panel);
+        chrome.closeButton->AddListenerOnceTime([calendar = Ref<DailyRewardPopup>(calendar)] {
+            if (calendar) calendar->OnClickClose();
+        });
+        return chrome.root;
+    };
+}

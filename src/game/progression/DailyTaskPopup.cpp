@@ -1,0 +1,249 @@
+#include "game/progression/DailyTaskPopup.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/Configs.h"
+#include "game/progression/CommonData.h"
+#include "game/progression/DailyTaskData.h"
+#include "game/progression/GameUtils.h"
+#include "game/progression/TaskDataSO.h"
+#include "game/shell/SceneFlow.h"
+#include "game/shell/TemplateBuilder.h"
+#include "game/shell/popup/Popup.h"
+#include "game/shell/popup/PopupChrome.h"
+#include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/GameButton.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using namespace engine;
+
+// ---- Row
+
+void TaskController::SetParts(const Parts& parts) {
+    _iconReward = parts.iconReward;
+    _progressFill = parts.progressFill;
+    _rewardAmountTxt = parts.rewardAmountTxt;
+    _taskDescriptionTxt = parts.taskDescriptionTxt;
+    _taskProgressInnerTxt = parts.taskProgressInnerTxt;
+    _taskDescriptionOutTxt = parts.taskDescriptionOutTxt;
+    _claimBtn = parts.claimBtn;
+    _goBtn = parts.goBtn;
+    if (parts.claimBtn) _claimBtnObj = &parts.claimBtn->GetGameObject();
+    if (parts.goBtn) _goBtnObj = &parts.goBtn->GetGameObject();
+    _doneObj = parts.doneObj;
+}
+
+std::vector<std::string> TaskController::MissingParts() const {
+    std::vector<std::string> missing;
+    RequirePart(missing, _progressFill, "_progressFill");
+    RequirePart(missing, _taskDescriptionTxt, "_taskDescriptionTxt");
+    RequirePart(missing, _claimBtn, "_claimBtn");
+    RequirePart(missing, _goBtn, "_goBtn");
+    RequirePart(missing, _doneObj, "_doneObj");
+    return missing;
+}
+
+void TaskController::Start() {
+    if (_claimBtn) _claimBtn->AddListener([this] { OnClickClaim(); });
+    if (_goBtn) _goBtn->AddListener([this] { OnClickGo(); });
+}
+
+void TaskController::Init(const TaskDataSO& dataSo, int taskId) {
+    _taskDataSo = &dataSo;
+    _taskId = taskId;
+    const int target = dataSo.Target();
+    const int progress = DailyTaskData::GetTaskProgress(taskId);
+    if (_iconReward) _iconReward->SetSprite(dataSo.RewardIcon);
+    if (_progressFill)
+        _progressFill->SetFillAmount(target > 0 ? static_cast<float>(progress) / target : 1);
+    if (_rewardAmountTxt) _rewardAmountTxt->SetText(fmt::format("+{0}", dataSo.RewardAmount));
+    if (_taskDescriptionTxt) _taskDescriptionTxt->SetText(dataSo.TaskDescription);
+    const std::string count = fmt::format("{0}/{1}", progress, target);
+    if (_taskProgressInnerTxt) _taskProgressInnerTxt->SetText(count);
+    if (_taskDescriptionOutTxt) _taskDescriptionOutTxt->SetText(count);
+    UpdateState();
+}
+
+bool TaskController::IsDone() const {
+    return _taskDataSo && DailyTaskData::GetTaskProgress(_taskId) >= _taskDataSo->Target();
+}
+
+bool TaskController::IsClaimed() const {
+    return DailyTaskData::IsClaimed(_taskId);
+}
+
+float TaskController::GetCurrentProgress() const {
+    const int target = _taskDataSo ? _taskDataSo->Target() : 0;
+    if (target <= 0) return 1;
+    return static_cast<float>(DailyTaskData::GetTaskProgress(_taskId)) / static_cast<float>(target);
+}
+
+void TaskController::UpdateState() {
+    const bool claimed = IsClaimed();
+    const bool done = IsDone();
+    if (_claimBtnObj) _claimBtnObj->SetActive(!claimed && done);
+    if (_goBtnObj) _goBtnObj->SetActive(!claimed && !done);
+    if (_doneObj) _doneObj->SetActive(claimed);
+}
+
+void TaskController::OnClickClaim() {
+    // A row redrawn between the press and its handling may no longer be claimable.
+    if (!_taskDataSo || IsClaimed() || !IsDone()) return;
+    GameUtils::GetReward(_taskDataSo->Rewards, nullptr);
+    GameUtils::ShowPopupReward(_taskDataSo->Rewards, nullptr);
+    DailyTaskData::AddTaskClaimed(_taskId);
+    UpdateState();
+}
+
+void TaskController::OnClickGo() {
+    UIManager* ui = UIManager::Instance();
+    if (ui) ui->HidePopup();
+    if (CommonData::Heart() <= 0) {
+        if (ui) ui->ShowHeartRestore();
+        return;
+    }
+    LoadGameScene(Configs::SCENE_INDEX::GAMEPLAY);
+}
+
+// ---- List
+
+void DailyTaskPopup::SetParts(GameObject* taskUIContainer, Template rowTemplate) {
+    _taskUIContainer = taskUIContainer;
+    _rowTemplate = std::move(rowTemplate);
+}
+
+const TaskDataContainerSO& DailyTaskPopup::Data() const {
+    return taskDataContainerSo ? *taskDataContainerSo : TaskDataContainerSO::Shipped();
+}
+
+void DailyTaskPopup::Start() {
+    if (!_taskUIContainer || !_rowTemplate) return;
+    const std::vector<TaskDataSO>& tasks = Data().Tasks;
+    for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
+        GameObject* row =
+            Engine::Current().Instantiate(_rowTemplate, &_taskUIContainer->GetTransform());
+        auto* task = row->GetComponent<TaskController>();
+        if (!task) continue;
+        task->Init(tasks[i], i);
+        _tasks.emplace_back(task);
+    }
+    Sort();
+}
+
+void DailyTaskPopup::OnEnable() {
+    DailyTaskData::InitData();
+    const std::vector<TaskDataSO>& tasks = Data().Tasks;
+    for (std::size_t i = 0; i < _tasks.size() && i < tasks.size(); ++i)
+        if (_tasks[i]) _tasks[i]->Init(tasks[i], static_cast<int>(i));
+    if (!_tasks.empty()) Sort();
+}
+
+void DailyTaskPopup::Sort() {
+    std::vector<TaskController*> ready, open, claimed;
+    for (const Ref<TaskController>& task : _tasks) {
+        if (!task) continue;
+        if (task->IsClaimed())
+            claimed.push_back(task.Get());
+        else if (task->IsDone())
+            ready.push_back(task.Get());
+        else
+            open.push_back(task.Get());
+    }
+    std::stable_sort(open.begin(), open.end(), [](TaskController* a, TaskController* b) {
+        return a->GetCurrentProgress() > b->GetCurrentProgress();
+    });
+    int order = 0;
+    for (const auto* group : {&ready, &open, &claimed})
+        for (TaskController* task : *group) task->GetTransform().SetSiblingIndex(order++);
+}
+
+void DailyTaskPopup::OnClickClose() {
+    if (UIManager* ui = UIManager::Instance()) ui->HidePopup();
+}
+
+// ---- Templates
+
+namespace {
+
+constexpr Vec2 ROW_SIZE{900, 130};
+
+Template RowTemplate() {
+    return [](Transform* parent) {
+        auto* rect = Engine::Current().CreateObject("Task", parent)->AddComponent<RectTransform>();
+        rect->Place(build::CENTER, build::CENTER, {}, ROW_SIZE);
+        GameObject* row = &rect->GetGameObject();
+        build::Sliced(build::AddImage("Bg", row, "ui/panel", build::CENTER, {}, ROW_SIZE), 30)
+            ->SetColor(build::CREAM);
+        TaskController::Parts parts;
+        parts.iconReward =
+            build::AddImage("RewardIcon", row, "", build::CENTER, {-385, 10}, {80, 80});
+        parts.iconReward->SetPreserveAspect(true);
+        parts.rewardAmountTxt =
+            build::Outlined(build::AddText("RewardAmount", row, "+0", 34, Color::White(),
+                                           build::CENTER, {-385, -42}, {120, 44}),
+                            3);
+        parts.taskDescriptionTxt = build::AddText("Description", row, "", 40, build::BROWN,
+                                                  build::CENTER, {-50, 28}, {520, 56});
+        Image* track = build::Sliced(
+            build::AddImage("Track", row, "ui/slider_track", build::CENTER, {-50, -28}, {520, 44}),
+            20);
+        parts.progressFill = build::AddImage("Fill", &track->GetGameObject(), "ui/slider_fill",
+                                             build::CENTER, {}, {520, 44});
+        parts.progressFill->SetType(Image::Type::Filled);
+        parts.progressFill->SetFillMethod(Image::FillMethod::Horizontal);
+        parts.taskProgressInnerTxt =
+            build::Outlined(build::AddText("ProgressInner", &track->GetGameObject(), "0/0", 30,
+                                           Color::White(), build::CENTER, {}, {520, 44}),
+                            3);
+        parts.claimBtn = build::AddButton("Claim", row, "ui/button_green", "Claim", build::CENTER,
+                                          {330, 0}, {200, 100});
+        parts.goBtn = build::AddButton("Go", row, "ui/button_blue", "Go", build::CENTER, {330, 0},
+                                       {200, 100});
+        GameObject* done =
+            &build::Node("Done", row, build::CENTER, {330, 0}, {200, 100})->GetGameObject();
+        build::AddImage("Star", done, "icons/star", build::CENTER, {-55, 0}, {70, 70});
+        build::AddText("DoneText", done, "Done", 40, build::GREEN_EDGE, build::CENTER, {30, 0},
+                       {120, 60});
+        parts.doneObj = done;
+        row->AddComponent<TaskController>()->SetParts(parts);
+        return row;
+    };
+}
+
+}  // namespace
+
+DailyTaskPopup* BuildDailyTaskUI(GameObject* parent) {
+    GameObject* root = &build::Fill("DailyTaskUI", parent)->GetGameObject();
+    GameObject* container = &build::Fill("Tasks", root)->GetGameObject();
+    auto* column = container->AddComponent<VerticalLayoutGroup>();
+    column->SetSpacing(10);
+    column->SetChildAlignment(TextAnchor::UpperCenter);
+    auto* list = root->AddComponent<DailyTaskPopup>();
+    list->SetParts(container, RowTemplate());
+    return list;
+}
+
+namespace {
+
+class DailyTaskOnlyPopup : public Popup {};
+
+}  // namespace
+
+Template DailyTaskPopupTemplate() {
+    return [](Transform* parent) {
+        PopupChrome chrome =
+            BuildPopupChrome(parent, "DailyTask", "Daily tasks", {{980, 1450}, {}, true});
+        DailyTaskPopup* list = BuildDailyTaskUI(chrome.body);
+        chrome.root->AddComponent<DailyTaskOnlyPopup>()->SetMainUI(chrome.panel);
+        chrome.closeButton->AddListenerOnceTime([list = Ref<DailyTaskPopup>(list)] {
+            if (list) list->OnClickClose();
+        });
+        return chrome.root;
+    };
+}

@@ -1,0 +1,41 @@
+#include "game/progression/TaskDataSO.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/progression/ChestDataSO.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+
+int TaskDataSO::Target() const {
+    int target = 0;
+    for (const TaskDetail& detail : TaskDetails) target += detail.Target;
+    return target;
+}
+
+const TaskDataContainerSO& TaskDataContainerSO::Shipped() {
+    static const TaskDataContainerSO shipped = [] {
+        TaskDataContainerSO container;
+        if (auto json = engine::LoadJsonAsset("data/TaskDataContainerSO.json")) try {
+                container.Tasks = json->at("Tasks").get<std::vector<TaskDataSO>>();
+            } catch (const nlohmann::json::exception& e) {
+                engine::LogError("data/TaskDataContainerSO.json: {}", e.what());
+            }
+        return container;
+    }();
+    return shipped;
+}
+
+void from_json(const nlohmann::json& j, TaskDetail& v) {
+    v.TaskType = static_cast<TaskType>(j.at("TaskType").get<int>());
+    v.Target = j.at("Target").get<int>();
+}
+
+void from_json(const nlohmann::json& j, TaskDataSO& v) {
+    v.TaskDetails = j.at("TaskDetails").get<std::vector<TaskDetail>>();
+    v.TaskDescription = j.at("TaskDescription").get<std::string>();
+    v.RewardIcon = j.value("RewardIcon", "");
+    v.AmountRewardEffect = j.value("AmountRewardEffect", 0);
+    v.RewardTargetEffect = j.value("RewardTargetEffect", 0);
+    v.RewardAmount = j.value("RewardAmount", 0);
+    v.Rewards = j.value("Rewards", std::vector<RewardData>{});
+}
