@@ -14,6 +14,7 @@
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
 #include "game/progression/CommonData.h"
+#include "game/progression/DailyRewardClock.h"
 #include "game/progression/UserData.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/popup/Popup.h"
@@ -75,6 +76,7 @@ constexpr int HOME_EVERY = 5;
 constexpr int HOME_SETTLE_FRAMES = 40;
 constexpr int HOME_PRESS_FRAMES = 90;
 constexpr int HOME_WAIT_FRAMES = 60 * 20;
+constexpr int DAILY_GIFTS = 14;
 
 // The button the bot presses on each popup, by the popup's object name.
 struct PopupAnswer {
@@ -577,9 +579,18 @@ void AutoplayHome::Update() {
     if (popup) {
         const auto* group = popup->GetComponent<CanvasGroup>();
         if (group && group->Alpha() < 1) return;
-        wanted = popup->Name() == "HeartRestore(Clone)" ? "AddHeartAds" : "Close";
+        if (popup->Name() == "HeartRestore(Clone)")
+            wanted = "AddHeartAds";
+        else if (popup->Name() == "Daily(Clone)" && FindButton(*popup, "Claim"))
+            wanted = "Claim";
+        else
+            wanted = "Close";
     } else if (auto* home = Engine::Current().FindFirstObjectOfType<HomeController>()) {
         scope = &home->GetGameObject();
+        // Today's gift first, through the daily popup.
+        if (UserData::DailyRewardCount() < DAILY_GIFTS && Utils::CheckValidDailyReward() &&
+            FindButton(*scope, "Daily"))
+            wanted = "Daily";
     }
     GameButton* button = scope ? FindButton(*scope, wanted) : nullptr;
     const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;

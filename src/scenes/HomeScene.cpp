@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/cosmetics/AssetsManager.h"
 #include "game/progression/HeartCoinUI.h"
+#include "game/progression/UIConditionController.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SkeletonManager.h"
 #include "game/shell/TemplateBuilder.h"
@@ -115,6 +117,17 @@ GameButton* SideButton(GameObject* canvas, const char* name, const char* icon, c
     return button;
 }
 
+// The markers telling the player something waits behind a side button.
+void AddBadges(HomeController::Parts& parts) {
+    AddBadge<DailyNotifyCondition>(&parts.dailyBtn->GetGameObject());
+    AddBadge<DailyRewardCondition>(&parts.dailyRewardBtn->GetGameObject());
+    AddBadge<DailyTaskCondition>(&parts.dailyTaskBtn->GetGameObject());
+    std::vector<const SkinDataSO*> skins;
+    for (const OutfitAssets& slot : AssetsManager::Shipped())
+        for (const SkinDataSO& skin : slot.SkinData()) skins.push_back(&skin);
+    AddBadge<OutfitCondition>(&parts.outfitBtn->GetGameObject())->SetSkins(std::move(skins));
+}
+
 // The game's heart and coin bar across the top, the avatar and the settings between its pills.
 void TopBar(GameObject* canvas, HomeController::Parts& parts) {
     GameObject* bar =
@@ -144,6 +157,7 @@ void HomeCanvas(Scene& scene) {
     parts.outfitBtn = SideButton(canvas, "Outfit", "icons/outfit", "Outfits", {1, 1}, {-110, -340});
     parts.galleryBtn =
         SideButton(canvas, "Gallery", "icons/gallery", "Gallery", {1, 1}, {-110, -590});
+    AddBadges(parts);
     parts.playBtn = build::AddButton("Play", canvas, "ui/button_green", "LEVEL 1", build::BOTTOM,
                                      {0, 230}, {600, 210});
     parts.levelText = parts.playBtn->GetGameObject().GetComponentInChildren<Text>();

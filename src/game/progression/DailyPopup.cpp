@@ -2,6 +2,7 @@
 
 #include "game/progression/DailyRewardPopup.h"
 #include "game/progression/DailyTaskPopup.h"
+#include "game/progression/UIConditionController.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
@@ -98,6 +99,8 @@ Template DailyPopupTemplate() {
         GameObject* content = &build::Fill("Content", body, {0, 0}, {0, 140})->GetGameObject();
         parts.dailyRewardUI = BuildDailyRewardUI(content);
         parts.dailyTaskUI = BuildDailyTaskUI(content);
+        AddBadge<DailyRewardCondition>(&parts.rewardTabBtn->GetGameObject());
+        AddBadge<DailyTaskCondition>(&parts.taskTabBtn->GetGameObject());
         parts.closeBtn = chrome.closeButton;
         parts.taskActiveTab->SetActive(false);
         parts.rewardUnactiveTab->SetActive(false);

@@ -47,8 +47,7 @@ void ItemDailyReward::SetInfo(const std::vector<RewardContent>& rewardData, int 
         Transform& layout = _layout->GetTransform();
         PreviewReward* preview = nullptr;
         if (static_cast<int>(i) < layout.ChildCount()) {
-            preview =
-                layout.GetChild(static_cast<int>(i))->Owner().GetComponent<PreviewReward>();
+            preview = layout.GetChild(static_cast<int>(i))->Owner().GetComponent<PreviewReward>();
         } else if (_previewTemplate) {
             preview = Engine::Current()
                           .Instantiate(_previewTemplate, &layout)

@@ -45,7 +45,8 @@ class DailyRewardPopupTest : public PopupTest {
         return true;
     }
     static bool Shown(DailyRewardPopup& calendar, const std::string& name) {
-        for (RectTransform* t : calendar.GetGameObject().GetComponentsInChildren<RectTransform>(true))
+        for (RectTransform* t :
+             calendar.GetGameObject().GetComponentsInChildren<RectTransform>(true))
             if (t->GetGameObject().Name() == name) return t->GetGameObject().ActiveInHierarchy();
         return false;
     }

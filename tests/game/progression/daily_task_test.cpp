@@ -111,8 +111,7 @@ TEST_F(DailyTaskTest, ClaimableRowsComeFirstThenProgressThenClaimed) {
     std::vector<int> order;
     Transform& container = *list->Tasks()[0]->GetTransform().Parent();
     for (int i = 0; i < container.ChildCount(); ++i)
-        order.push_back(
-            container.GetChild(i)->Owner().GetComponent<TaskController>()->TaskId());
+        order.push_back(container.GetChild(i)->Owner().GetComponent<TaskController>()->TaskId());
     // Task 2 (log-ins 1/2) is ahead of tasks 1 (3/10) and 0 (0/5); claimed task 4 is last.
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0, 4}));
     TaskController* done = list->Tasks()[3].Get();
