@@ -10,10 +10,10 @@
 #include "game/shell/SkeletonManager.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/home/HomeController.h"
-#include "game/shell/home/HomeQueue.h"
 #include "game/shell/home/SmoothCameraDrag.h"
 #include "game/shell/widgets/GameButton.h"
 #include "game/shell/widgets/UIScaler.h"
+#include "game/stage/ShipperQueueManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -36,9 +36,9 @@ constexpr Vec3 STALL{-0.8f, 0, 0};
 constexpr Vec3 COOK{-0.8f, -2.3f, 0};
 constexpr int QUEUE_LENGTH = 5;
 // Where the customers stand, the step between them and where the served one walks off to.
-constexpr Vec3 QUEUE_START{2.4f, -4.9f, 0};
-constexpr Vec3 QUEUE_SPACE{3.1f, 0.1f, 0};
-constexpr Vec3 WALK_POINT{-15.5f, -5.6f, 0};
+constexpr Vec2 QUEUE_START{2.4f, -4.9f};
+constexpr Vec2 QUEUE_SPACE{3.1f, 0.1f};
+constexpr Vec2 WALK_POINT{-15.5f, -5.6f};
 constexpr float CUSTOMER_SCALE = 0.9f;
 constexpr float TOP_BAR_HEIGHT = 130;
 constexpr float TOP_BAR_Y = 45;
@@ -66,7 +66,7 @@ void Cook(Scene& scene) {
     o->AddComponent<SkeletonManager>(anim);
 }
 
-SkeletonAnimation* Customer(Scene& scene, const std::string& name, int look, int order) {
+SkeletonManager* Customer(Scene& scene, const std::string& name, int look, int order) {
     GameObject* o = scene.CreateObject(name);
     // The customers face the stall on their left.
     o->GetTransform().SetLocalScale({-CUSTOMER_SCALE, CUSTOMER_SCALE, 1});
@@ -76,19 +76,18 @@ SkeletonAnimation* Customer(Scene& scene, const std::string& name, int look, int
     anim->SetInitialSkin(look % 2 ? "skin1" : "skin2");
     anim->SetStartingAnimation("idle", true);
     anim->SetSkeletonData(SkeletonData::Find("customer"));
-    return anim;
+    return o->AddComponent<SkeletonManager>(anim);
 }
 
 void Queue(Scene& scene) {
-    HomeQueue::Parts parts;
+    std::vector<SkeletonManager*> queue;
     for (int i = 0; i < QUEUE_LENGTH; ++i)
-        parts.shippersQueue.push_back(
-            Customer(scene, "Customer " + std::to_string(i + 1), i, 20 - 2 * i));
-    parts.shipperWalk = Customer(scene, "Served Customer", QUEUE_LENGTH, 22);
-    parts.startAnchorPoint = QUEUE_START;
-    parts.spaceShipper = QUEUE_SPACE;
-    parts.shipperWalkPoint = WALK_POINT;
-    scene.CreateObject("HomeQueue")->AddComponent<HomeQueue>()->SetParts(parts);
+        queue.push_back(Customer(scene, "Customer " + std::to_string(i + 1), i, 20 - 2 * i));
+    SkeletonManager* walker = Customer(scene, "Served Customer", QUEUE_LENGTH, 22);
+    auto* manager = scene.CreateObject("ShipperQueue")->AddComponent<ShipperQueueManager>();
+    // "LEVEL N" is on the Play button here, so the queue shows no level of its own.
+    manager->SetParts(nullptr, std::move(queue), walker);
+    manager->SetPoints(QUEUE_START, QUEUE_SPACE, WALK_POINT);
 }
 
 void Street(Scene& scene) {

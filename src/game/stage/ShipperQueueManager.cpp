@@ -22,8 +22,22 @@ namespace {
 
 constexpr int QUEUE_LENGTH = 4;
 
-RectTransform* RectOf(SkeletonManager* figure) {
-    return figure ? figure->GetGameObject().GetComponent<RectTransform>() : nullptr;
+// A figure in a canvas moves by its anchored position; one on the street by its local position.
+void Place(SkeletonManager& figure, Vec2 point) {
+    if (auto* rect = figure.GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition(point);
+        return;
+    }
+    Transform& transform = figure.GetTransform();
+    transform.SetLocalPosition({point.x, point.y, transform.LocalPosition().z});
+}
+
+TweenHandle MoveTo(SkeletonManager& figure, Vec2 point, float duration) {
+    if (auto* rect = figure.GetGameObject().GetComponent<RectTransform>())
+        return Tween::DoAnchorPos(*rect, point, duration).SetEase(Ease::Linear);
+    Transform& transform = figure.GetTransform();
+    return Tween::DoLocalMove(transform, {point.x, point.y, transform.LocalPosition().z}, duration)
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace
@@ -64,23 +78,18 @@ void ShipperQueueManager::OnDestroy() {
 void ShipperQueueManager::StepForward() {
     if (SkeletonManager* walker = _shipperWalk.Get()) {
         walker->GetGameObject().SetActive(true);
-        if (RectTransform* rect = RectOf(walker)) {
-            rect->SetAnchoredPosition(_startAnchorPoint);
-            Tween::DoAnchorPos(*rect, _shipperWalkPoint, WALK_OFF_TIME).SetEase(Ease::Linear);
-        }
+        Place(*walker, _startAnchorPoint);
+        MoveTo(*walker, _shipperWalkPoint, WALK_OFF_TIME);
         walker->ChangeAnim("walk", true);
     }
     for (int i = 0; i < static_cast<int>(_shippersQueue.size()); ++i) {
         SkeletonManager* figure = _shippersQueue[i].Get();
-        RectTransform* rect = RectOf(figure);
-        if (!rect) continue;
+        if (!figure) continue;
         figure->GetGameObject().SetActive(true);
-        rect->SetAnchoredPosition(QueuePoint(i + 1));
+        Place(*figure, QueuePoint(i + 1));
         figure->ChangeAnim("walk", true);
-        Ref<SkeletonManager> ref(figure);
-        Tween::DoAnchorPos(*rect, QueuePoint(i), STEP_UP_TIME)
-            .SetEase(Ease::Linear)
-            .OnComplete([ref] {
+        MoveTo(*figure, QueuePoint(i), STEP_UP_TIME)
+            .OnComplete([ref = Ref<SkeletonManager>(figure)] {
                 if (SkeletonManager* f = ref.Get()) f->ChangeAnim("idle", true);
             });
     }
@@ -91,10 +100,9 @@ void ShipperQueueManager::StandInQueue() {
     if (SkeletonManager* walker = _shipperWalk.Get()) walker->GetGameObject().SetActive(false);
     for (int i = 0; i < static_cast<int>(_shippersQueue.size()); ++i) {
         SkeletonManager* figure = _shippersQueue[i].Get();
-        RectTransform* rect = RectOf(figure);
-        if (!rect) continue;
+        if (!figure) continue;
         figure->GetGameObject().SetActive(true);
-        rect->SetAnchoredPosition(QueuePoint(i));
+        Place(*figure, QueuePoint(i));
         SkeletonPlayer* player = figure->GetSkeletonAnimation();
         const SkeletonData* data = player ? player->GetSkeletonData() : nullptr;
         const Animation* idle = data ? data->FindAnimation("idle") : nullptr;

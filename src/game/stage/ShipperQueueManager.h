@@ -14,7 +14,8 @@ class Text;
 class SkeletonManager;
 
 // The home screen's customer queue: the customers waiting at the stall, front first. After a
-// won level the front one walks off and the others step forward.
+// won level the front one walks off and the others step forward. Figures may stand in a canvas
+// or in the world; the level text is optional.
 class ShipperQueueManager : public engine::Component, public WiredParts {
   public:
     static constexpr float WALK_OFF_TIME = 5;

@@ -8,6 +8,8 @@
 #include "game/stage/ShipperQueueManager.h"
 #include "platform/Engine.h"
 #include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -84,6 +86,36 @@ TEST_F(ShipperQueueTest, OtherwiseTheQueueIdlesInPlaceOutOfStep) {
             figures[i]->GetSkeletonAnimation()->GetAnimationState()->GetCurrent(0)->TrackTime());
     }
     EXPECT_GT(phases.size(), 1u) << "the customers idle in step";
+}
+
+// On the street the figures are world skeletons with no rect: they move by local position and
+// keep their depth.
+TEST_F(ShipperQueueTest, WorldFiguresStepUpByTheirLocalPosition) {
+    CommonData::SetJustWin(true);
+    std::vector<SkeletonManager*> queue;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* o = engine.CreateObject("Customer");
+        o->GetTransform().SetLocalPosition({0, 0, 2});
+        auto* anim = o->AddComponent<engine::SkeletonAnimation>();
+        anim->SetSkeletonData(engine::SkeletonData::Find("customer"));
+        queue.push_back(o->AddComponent<SkeletonManager>(anim));
+    }
+    SkeletonManager* walker = queue.back();
+    queue.pop_back();
+    auto* manager = engine.CreateObject("ShipperQueue")->AddComponent<ShipperQueueManager>();
+    manager->SetParts(nullptr, queue, walker);
+    manager->SetPoints({2, -5}, {3, 0}, {-15, -5});
+    Step();
+    EXPECT_NEAR(queue[1]->GetTransform().LocalPosition().x, 8, 0.05f);  // one place back
+    Seconds(ShipperQueueManager::WALK_OFF_TIME + 0.1f);
+    for (int i = 0; i < 2; ++i) {
+        const engine::Vec3 at = queue[i]->GetTransform().LocalPosition();
+        EXPECT_NEAR(at.x, manager->QueuePoint(i).x, 0.01f) << i;
+        EXPECT_NEAR(at.y, -5, 0.01f) << i;
+        EXPECT_FLOAT_EQ(at.z, 2) << i;
+        EXPECT_EQ(queue[i]->CurrentAnim(), "idle") << i;
+    }
+    EXPECT_NEAR(walker->GetTransform().LocalPosition().x, -15, 0.01f);
 }
 
 }  // namespace
