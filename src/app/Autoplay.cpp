@@ -13,6 +13,7 @@
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
+#include "game/cosmetics/GalleryView.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/DailyRewardClock.h"
 #include "game/progression/UserData.h"
@@ -77,6 +78,8 @@ constexpr int HOME_SETTLE_FRAMES = 40;
 constexpr int HOME_PRESS_FRAMES = 90;
 constexpr int HOME_WAIT_FRAMES = 60 * 20;
 constexpr int DAILY_GIFTS = 14;
+// Once a run the bot looks through the gallery from the home screen.
+bool g_galleryDone = false;
 
 // The button the bot presses on each popup, by the popup's object name.
 struct PopupAnswer {
@@ -576,7 +579,18 @@ void AutoplayHome::Update() {
     GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr;
     GameObject* scope = popup;
     const char* wanted = "Play";
-    if (popup) {
+    auto* gallery = Engine::Current().FindFirstObjectOfType<GalleryView>();
+    if (gallery && gallery->GetGameObject().ActiveInHierarchy()) {
+        // It turns one page with the next button, then closes the book.
+        if (!gallery->Interactable) return;
+        scope = &gallery->GetGameObject();
+        wanted = gallery->CurrentPage() == 0 ? "Next" : "Close";
+        if (gallery->CurrentPage() > 0 && !g_galleryDone) {
+            fmt::print("gallery: turned to pages {} and {}\n", gallery->CurrentPage() + 1,
+                       gallery->CurrentPage() + 2);
+            g_galleryDone = true;
+        }
+    } else if (popup) {
         const auto* group = popup->GetComponent<CanvasGroup>();
         if (group && group->Alpha() < 1) return;
         if (popup->Name() == "HeartRestore(Clone)")
@@ -591,6 +605,8 @@ void AutoplayHome::Update() {
         if (UserData::DailyRewardCount() < DAILY_GIFTS && Utils::CheckValidDailyReward() &&
             FindButton(*scope, "Daily"))
             wanted = "Daily";
+        else if (!g_galleryDone && FindButton(*scope, "Gallery"))
+            wanted = "Gallery";
     }
     GameButton* button = scope ? FindButton(*scope, wanted) : nullptr;
     const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;

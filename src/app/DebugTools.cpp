@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "game/cosmetics/GalleryView.h"
 #include "game/progression/ChestDataSO.h"
 #include "game/progression/ChestPopup.h"
 #include "game/progression/RewardCollectPopup.h"
@@ -27,6 +28,11 @@ void ShowPopupOnStart::Start() {
     auto* ui = UIManager::Instance();
     if (!ui) {
         engine::LogError("--show {}: this scene has no popup manager", _path);
+        return;
+    }
+    // The gallery book is not a stacked popup: it opens the way the game opens it.
+    if (_path == GalleryView::RESOURCE_PATH) {
+        ui->ShowGallery();
         return;
     }
     engine::GameObject* popup = ui->ShowPopup(_path);

@@ -48,8 +48,18 @@ set_tests_properties(autoplay_skipped_level_fails PROPERTIES WILL_FAIL TRUE)
 set_tests_properties(autoplay_skipped_level_reports PROPERTIES
                      PASS_REGULAR_EXPRESSION "level 1 won.*level 2 skipped.*level 3 won")
 
+# At home after five levels the bot opens the gallery, turns a page and closes it again.
+add_test(NAME autoplay_looks_through_the_gallery COMMAND $<TARGET_FILE:embertrays> --autoplay
+         --headless --levels 1-6 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/autoplay-gallery)
+set_tests_properties(autoplay_looks_through_the_gallery PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                     PASS_REGULAR_EXPRESSION "pressed Gallery.*gallery: turned to pages 3 and 4.*pressed Close.*level 6 won"
+                     FAIL_REGULAR_EXPRESSION "level [0-9]+ lost"
+                     TIMEOUT 300)
+
 # The bot plays thousands of frames under the sanitizers; beside the solver tests it would run
 # out of time, so these run on their own.
 set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_ta
                      autoplay_leaves_the_player_data_alone autoplay_skipped_level_fails
-                     autoplay_skipped_level_reports PROPERTIES RUN_SERIAL TRUE)
+                     autoplay_skipped_level_reports autoplay_looks_through_the_gallery
+                     PROPERTIES RUN_SERIAL TRUE)

@@ -69,4 +69,33 @@ TEST_F(DrawTest, MaskClipsItsChildrenToItsScreenRectangle) {
     EXPECT_EQ(calls[1].clip, (Rect{440, 910, 200, 100}));
 }
 
+// A canvas with a target texture is a picture of a layout: laid out for the target, drawn only
+// when asked, and out of the pointer's way.
+TEST_F(DrawTest, CanvasWithATargetDrawsOnlyIntoItWhenAsked) {
+    GameObject* page = engine.CreateObject("Page");
+    auto* pageCanvas = page->AddComponent<Canvas>();
+    GameObject* paperObject = engine.CreateObject("Paper", &page->GetTransform());
+    auto* paper = paperObject->AddComponent<RectTransform>();
+    paper->Stretch();
+    paperObject->AddComponent<Image>()->SetSprite("ui/panel");
+    const TextureId target = recorder->CreateRenderTarget({1024, 512});
+    pageCanvas->SetTargetTexture(target);
+
+    recorder->Forget();
+    Step();
+    for (const auto& call : recorder->Calls())
+        EXPECT_NE(call.kind, RecordingRenderer::Call::Kind::Triangles);
+    Input::InjectPointerDown({540, 960});
+    Step();
+    EXPECT_FALSE(UIEventSystem::IsPointerOverUI());
+
+    recorder->Forget();
+    pageCanvas->RenderToTarget(*recorder, Color::White());
+    EXPECT_EQ(paper->CanvasRect(), (Rect{0, 0, 1024, 512}));
+    ASSERT_EQ(recorder->Calls().size(), 2u);
+    EXPECT_EQ(recorder->Calls()[0].kind, RecordingRenderer::Call::Kind::Clear);
+    EXPECT_EQ(recorder->Calls()[1].target, target);
+    EXPECT_EQ(recorder->RenderTarget(), 0u);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/shell/ResourceTable.h"
 
+#include "game/cosmetics/GalleryPopup.h"
+#include "game/cosmetics/GalleryView.h"
 #include "game/progression/ChestPopup.h"
 #include "game/progression/DailyPopup.h"
 #include "game/progression/DailyRewardPopup.h"
@@ -43,4 +45,6 @@ void RegisterResources() {
     Resources::RegisterTemplate(SettingPopup::RESOURCE_PATH, SettingPopupTemplate());
     Resources::RegisterTemplate(QuitPopup::RESOURCE_PATH, QuitPopupTemplate());
     Resources::RegisterTemplate(NoInternetView::RESOURCE_PATH, NoInternetViewTemplate());
+    Resources::RegisterTemplate(GalleryView::RESOURCE_PATH, GalleryViewTemplate());
+    Resources::RegisterTemplate(GalleryPopup::RESOURCE_PATH, GalleryPopupTemplate());
 }

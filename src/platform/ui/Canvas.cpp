@@ -107,25 +107,30 @@ Canvas& Canvas::RootCanvas() {
     return const_cast<Canvas&>(*Root());
 }
 
+PixelSize Canvas::Screen() const {
+    const TextureId target = Root()->_targetTexture;
+    return target ? RenderSystem::Current().GetRenderer().TextureSize(target) : ScreenSize();
+}
+
 float Canvas::ScaleFactor() const {
     const Canvas* root = Root();
     auto* scaler = root->GetGameObject().GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1;
+    return scaler ? scaler->ScaleFactorFor(Screen()) : 1;
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
     const float s = ScaleFactor();
-    return {screen.x / s, (ScreenSize().height - screen.y) / s};
+    return {screen.x / s, (Screen().height - screen.y) / s};
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
     const float s = ScaleFactor();
-    return {canvas.x * s, ScreenSize().height - canvas.y * s};
+    return {canvas.x * s, Screen().height - canvas.y * s};
 }
 
 void Canvas::FitToScreen() {
     if (Root() != this) return;
-    const PixelSize screen = ScreenSize();
+    const PixelSize screen = Screen();
     const float s = ScaleFactor();
     const Vec2 size{screen.width / s, screen.height / s};
     RectTransform& rect = GetRectTransform();
@@ -184,11 +189,25 @@ void Canvas::Walk(UIVisitor& visitor) {
 }
 
 void Canvas::DrawOverlay(Renderer& renderer) {
+    if (Root()->_targetTexture) return;
     UpdateLayout();
     UIDrawContext context{renderer, RenderSystem::Current().Textures(), ScaleFactor(),
                           static_cast<float>(renderer.OutputSize().height)};
     DrawVisitor visitor(context);
     Walk(visitor);
+}
+
+void Canvas::RenderToTarget(Renderer& renderer, Color background) {
+    if (!_targetTexture || Root() != this) return;
+    const TextureId previous = renderer.RenderTarget();
+    renderer.SetRenderTarget(_targetTexture);
+    renderer.Clear(background);
+    UpdateLayout();
+    UIDrawContext context{renderer, RenderSystem::Current().Textures(), ScaleFactor(),
+                          static_cast<float>(Screen().height)};
+    DrawVisitor visitor(context);
+    Walk(visitor);
+    renderer.SetRenderTarget(previous);
 }
 
 void Canvas::Awake() {

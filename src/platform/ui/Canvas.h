@@ -65,6 +65,13 @@ class Canvas : public Component, public OverlayDrawer {
     void UpdateLayout();
     void Walk(UIVisitor& visitor);
 
+    // A canvas with a target texture is not drawn with the frame nor touched by the pointer: it
+    // lays out for the target's size and is drawn into it by hand (a picture of a layout).
+    TextureId TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(TextureId target) { _targetTexture = target; }
+    // Clears the target and draws the canvas into it now; the renderer's own target is kept.
+    void RenderToTarget(Renderer& renderer, Color background);
+
     int OverlayOrder() const override { return _sortingOrder; }
     void DrawOverlay(Renderer& renderer) override;
 
@@ -75,11 +82,14 @@ class Canvas : public Component, public OverlayDrawer {
   private:
     static std::vector<Canvas*>& Registry();
     const Canvas* Root() const;
+    // The screen of this canvas's root: its target texture, else the window.
+    PixelSize Screen() const;
     void FitToScreen();
     void LayoutNode(uint32_t index);
     void WalkNode(uint32_t index, UINodeState state, UIVisitor& visitor);
 
     int _sortingOrder = 0;
+    TextureId _targetTexture = 0;
     bool _registered = false;
     mutable RectTransform* _rect = nullptr;
     CanvasNodes _nodes;

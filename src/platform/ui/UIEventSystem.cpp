@@ -39,8 +39,9 @@ UIEventSystem& UIEventSystem::Current() {
 
 namespace {
 
-bool Live(const Canvas& c) {
-    return !c.IsDestroyed() && c.Enabled() && c.GetGameObject().ActiveInHierarchy();
+bool Live(Canvas& c) {
+    return !c.IsDestroyed() && c.Enabled() && c.GetGameObject().ActiveInHierarchy() &&
+           !c.RootCanvas().TargetTexture();
 }
 
 }  // namespace

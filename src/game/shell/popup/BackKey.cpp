@@ -34,6 +34,8 @@ void BackKey::Update() {
 bool BackKey::Press() {
     UIManager* ui = UIManager::Instance();
     if (!ui) return false;
+    // The gallery book is over every popup, and not on their stack.
+    if (GameObject* gallery = ui->OpenGallery()) return Close(*gallery);
     if (GameObject* popup = ui->GetCurrentPopup()) return Close(*popup);
     if (GameManager::CurrentScene() == Configs::SCENE_INDEX::HOME)
         ui->ShowPopup(QuitPopup::RESOURCE_PATH);

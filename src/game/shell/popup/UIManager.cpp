@@ -55,6 +55,12 @@ void UIManager::ShowGallery() {
     _popups[path] = Ref<GameObject>(gallery);
 }
 
+GameObject* UIManager::OpenGallery() const {
+    auto cached = _popups.find("Popup/GalleryView");
+    if (cached == _popups.end() || !cached->second) return nullptr;
+    return cached->second->ActiveInHierarchy() ? cached->second.Get() : nullptr;
+}
+
 void UIManager::HidePopup() {
     while (!_queuePopups.empty()) {
         Ref<GameObject> top = _queuePopups.back();

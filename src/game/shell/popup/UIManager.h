@@ -56,6 +56,8 @@ class UIManager : public Singleton<UIManager> {
     void ShowProfilePopup() { ShowPopup("Popup/Profile"); }
     // The gallery is not stacked: it lives under the manager's own object and closes itself.
     void ShowGallery();
+    // The gallery book while it is open, else null.
+    engine::GameObject* OpenGallery() const;
 
   private:
     engine::Routine AllowToastLater();
