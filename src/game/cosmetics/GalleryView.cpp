@@ -233,6 +233,11 @@ void GalleryView::PlaceOverlay() {
     }
 }
 
+void GalleryView::OnDestroy() {
+    Popup::OnDestroy();
+    for (GalleryDataSO& page : _data) page.ClearTexture();
+}
+
 void GalleryView::Hide() {
     Interactable = false;
     for (const auto& page : _pages)

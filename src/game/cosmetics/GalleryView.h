@@ -60,6 +60,7 @@ class GalleryView : public Popup {
     void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
     // Closing: the book shrinks away and the object is deactivated at the end.
     void Hide() override;
 
