@@ -11,6 +11,8 @@ namespace {
 constexpr Color PAPER = Color::Hex(0xFFF6E9);
 // Light on a column facing the viewer, and on one standing on edge.
 constexpr float LIGHT_FULL = 1, LIGHT_EDGE = 0.68f;
+// The shadow the lifted sheet casts on the pages: darkest at mid-turn, a little wider than it.
+constexpr float SHADOW_ALPHA = 0.18f, SHADOW_SPREAD = 0.6f;
 
 }  // namespace
 
@@ -56,6 +58,14 @@ void FlipMesh::Draw(Renderer& renderer, const BookCamera& camera, float scale) {
         const float near = camera.distance / std::max(camera.distance - section.z[edge], 1.f);
         return camera.ToScreen({section.x[edge] * near, y * near}, scale);
     };
+    const auto [low, high] = std::minmax_element(section.x.begin(), section.x.end());
+    const float from = std::max(-BookSize::PAGE_SIZE.x, *low - SHADOW_SPREAD);
+    const float to = std::min(BookSize::PAGE_SIZE.x, *high + SHADOW_SPREAD);
+    Quad shadow;
+    shadow.center = camera.ToScreen({(from + to) / 2, 0}, scale);
+    shadow.size = Vec2{to - from, 2 * half} * (scale * camera.pixelsPerUnit);
+    shadow.tint = {0, 0, 0, SHADOW_ALPHA * std::sin(_progress * kPi)};
+    renderer.DrawQuad(shadow);
     // Column by column from the spine out: the sheet only rises away from the spine, so each
     // column lies over the ones before it.
     for (int i = 0; i < COLUMNS; ++i) {

@@ -13,6 +13,7 @@
 #include "game/cosmetics/GalleryPopup.h"
 #include "game/cosmetics/GalleryView.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/popup/BackKey.h"
 #include "game/shell/widgets/GameButton.h"
 #include "levels/records/ItemDataSO.h"
 #include "platform/audio/AudioSystem.h"
@@ -218,6 +219,18 @@ TEST_F(GalleryTest, SwipesArrowKeysAndAHeldSwipe) {
     Input::InjectKeyUp(Key::Right);
     Seconds(1);
     EXPECT_EQ(view->CurrentPage(), 2);
+}
+
+// The book is over every popup and off their stack: back closes it first, and only it.
+TEST_F(GalleryTest, BackClosesTheBookBeforeAnyPopup) {
+    ui->ShowSetting();
+    Open(4);
+    Seconds(0.5f);
+    EXPECT_TRUE(BackKey::Press());
+    Seconds(0.5f);
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+    EXPECT_EQ(ui->OpenGallery(), nullptr);
+    EXPECT_TRUE(ui->IsShowingPopup());
 }
 
 // The shipped book: every skewer kind of the item table once, with its own picture, shown only
