@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::ScratchFile file("asset.json");
-    engine::LogCapture quiet;
+    engine::QuietLog quiet;
     const std::string text = fuzz::Text(data, size);
     const auto& path = file.Write(text);
 

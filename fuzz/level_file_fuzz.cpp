@@ -8,7 +8,7 @@
 #include "levels/rules/BoardLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::LogCapture quiet;
+    engine::QuietLog quiet;
     auto stage = StageDataSO::Parse(fuzz::Text(data, size), "fuzz");
     if (!stage) return 0;
     // What the game writes back must read back as the same level.

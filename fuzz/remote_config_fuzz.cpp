@@ -16,7 +16,7 @@ using namespace HalvaneSDK;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::ScratchFile file("remote_config.json");
-    engine::LogCapture quiet;
+    engine::QuietLog quiet;
     const std::string text = fuzz::Text(data, size);
     file.Write(text);
     engine::SetStore(nullptr);

@@ -6,7 +6,7 @@
 #include "platform/skeleton/SkeletonData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::LogCapture quiet;
+    engine::QuietLog quiet;
     auto skeletonData = engine::SkeletonData::Parse(fuzz::Text(data, size), "fuzz");
     if (!skeletonData) return 0;
     engine::Skeleton skeleton(*skeletonData);

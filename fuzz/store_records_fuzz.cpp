@@ -35,7 +35,7 @@ void DailyTasks(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::LogCapture quiet;
+    engine::QuietLog quiet;
     const std::string text = fuzz::Text(data, size);
     engine::SetStore(std::make_unique<engine::MemoryKeyValueStore>());
     HeartTimes(text);

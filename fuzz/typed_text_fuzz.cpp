@@ -74,7 +74,7 @@ struct Screen {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Screen screen;
-    engine::LogCapture quiet;
+    engine::QuietLog quiet;
     if (size == 0) return 0;
     const std::string input = fuzz::Text(data + 1, size - 1);
     screen.field->SetText("");

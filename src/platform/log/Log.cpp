@@ -5,10 +5,12 @@
 namespace engine {
 namespace {
 LogCapture* g_capture = nullptr;
+int g_quiet = 0;
 }  // namespace
 
 void LogLine(LogLevel level, std::string_view line) {
     if (g_capture) g_capture->_lines.emplace_back(line);
+    if (g_quiet > 0) return;
     const char* tag = level == LogLevel::Error     ? "error"
                       : level == LogLevel::Warning ? "warning"
                                                    : "info";
@@ -20,6 +22,13 @@ LogCapture::LogCapture() : _previous(g_capture) {
 }
 LogCapture::~LogCapture() {
     g_capture = _previous;
+}
+
+QuietLog::QuietLog() {
+    ++g_quiet;
+}
+QuietLog::~QuietLog() {
+    --g_quiet;
 }
 
 bool LogCapture::Contains(std::string_view text) const {

@@ -40,4 +40,14 @@ class LogCapture {
     LogCapture* _previous;
 };
 
+// Keeps log lines off standard error while alive; they are still formatted and captured. For
+// fuzzing, where nearly every input is refused with a line.
+class QuietLog {
+  public:
+    QuietLog();
+    ~QuietLog();
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+};
+
 }  // namespace engine

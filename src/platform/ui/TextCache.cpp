@@ -47,8 +47,10 @@ TextCache::~TextCache() {
         if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
-    const std::string name = path + "#" + std::to_string(pixelSize);
+// An outlined face is a font of its own: changing a font's outline empties its glyph cache, so
+// drawing fill and outline with one font would load and hint every glyph twice per string.
+TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
+    const std::string name = path + "#" + std::to_string(pixelSize) + "#" + std::to_string(outline);
     if (auto it = _fonts.find(name); it != _fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         LogError("text: cannot start SDL_ttf: {}", TTF_GetError());
@@ -56,12 +58,13 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize) {
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) LogError("text: cannot open font {}: {}", path, TTF_GetError());
+    if (font && outline > 0) TTF_SetFontOutline(font, outline);
     return _fonts[name] = font;
 }
 
 TextCache::Entry TextCache::Rasterise(Renderer& renderer, const Key& key) {
     Entry entry;
-    TTF_Font* font = Font(key.font, key.pixelSize);
+    TTF_Font* font = Font(key.font, key.pixelSize, 0);
     if (!font || key.text.empty()) return entry;
     ++_rasterisations;
     SDL_Surface* fill = Render(font, key.text, key.wrapWidth, key.align);
@@ -72,14 +75,13 @@ TextCache::Entry TextCache::Rasterise(Renderer& renderer, const Key& key) {
     entry.fill = renderer.CreateTexture(fill);
     entry.size = {fill->w, fill->h};
     SDL_FreeSurface(fill);
-    if (key.outline > 0) {
-        TTF_SetFontOutline(font, key.outline);
+    TTF_Font* outlined = key.outline > 0 ? Font(key.font, key.pixelSize, key.outline) : nullptr;
+    if (outlined) {
         const int wrap = key.wrapWidth > 0 ? key.wrapWidth + 2 * key.outline : 0;
-        if (SDL_Surface* outline = Render(font, key.text, wrap, key.align)) {
+        if (SDL_Surface* outline = Render(outlined, key.text, wrap, key.align)) {
             entry.outline = renderer.CreateTexture(outline);
             SDL_FreeSurface(outline);
         }
-        TTF_SetFontOutline(font, 0);
     }
     return entry;
 }

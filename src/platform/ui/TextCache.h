@@ -50,7 +50,7 @@ class TextCache final : public EngineSystem {
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    TTF_Font* Font(const std::string& path, int pixelSize);
+    TTF_Font* Font(const std::string& path, int pixelSize, int outline);
     Entry Rasterise(Renderer& renderer, const Key& key);
     void Forget();
 
