@@ -56,7 +56,8 @@ void BoardDragFrame(benchmark::State& state) {
     engine.RegisterScene(2, "gameplay",
                          [&](Scene& scene) { scenes::BuildGameplaySceneFor(scene, &levels); });
     engine.LoadScene(2);
-    for (int i = 0; i < 90; ++i) engine.Step(kFrame);
+    // Ten seconds of play first: the first puffs of smoke have had their rasters made.
+    for (int i = 0; i < 600; ++i) engine.Step(kFrame);
 
     const auto& trays = StageManager::Instance()->Trays();
     const Vec3 grip = trays[4]->GetItemOnTray(false).front()->GetTransform().Position();

@@ -207,21 +207,23 @@ TEST_F(RenderTest, ASpriteHeldStillHasItsTurnMirrorAndTintBakedIntoItsRaster) {
 }
 
 TEST_F(RenderTest, AGrowingSpriteReusesAFewRastersAndUnusedOnesAreFreed) {
+    // Drawn at 360 to 540 pixels: each raster is past the budget for unused ones on its own.
     SpriteRenderer* s = Add(0, "Default", 0);
     const size_t before = recorder->TextureCount();
     for (int frame = 0; frame <= 60; ++frame) {
-        const float scale = 1 + 0.5f * frame / 60;
+        const float scale = 3 + 1.5f * frame / 60;
         s->GetTransform().SetLocalScale({scale, scale, 1});
         Frame();
         const PixelSize raster = s->LastRasterSize();
         EXPECT_GE(raster.width, static_cast<int>(recorder->Quads()[0].size.x)) << frame;
         EXPECT_LE(raster.width, recorder->Quads()[0].size.x * 1.05f + 1) << frame;
+        EXPECT_EQ(raster.width, raster.height) << "an evenly scaled sprite keeps its shape";
     }
     const size_t made = recorder->TextureCount() - before;
     EXPECT_LE(made, 12u) << "61 sizes share rasters";
     for (int frame = 0; frame < 300; ++frame) Frame();
     EXPECT_EQ(recorder->TextureCount() - before, 1u) << "only the size in use is kept";
-    EXPECT_EQ(recorder->TextureSize(recorder->Quads()[0].texture), (PixelSize{180, 180}));
+    EXPECT_EQ(recorder->TextureSize(recorder->Quads()[0].texture), (PixelSize{540, 540}));
 
     // Hidden long enough for its raster to be freed, then shown again: a fresh raster.
     s->SetEnabled(false);
@@ -230,7 +232,81 @@ TEST_F(RenderTest, AGrowingSpriteReusesAFewRastersAndUnusedOnesAreFreed) {
     s->SetEnabled(true);
     Frame();
     Frame();
-    EXPECT_EQ(recorder->TextureSize(recorder->Quads()[0].texture), (PixelSize{180, 180}));
+    EXPECT_EQ(recorder->TextureSize(recorder->Quads()[0].texture), (PixelSize{540, 540}));
+}
+
+TEST_F(RenderTest, SmallUnusedRastersAreKeptWithinABudget) {
+    // Puffs of 24 to 48 pixels that come back after a pause find their rasters still made.
+    SpriteRenderer* s = Add(0, "Default", 0);
+    const size_t before = recorder->TextureCount();
+    auto puff = [&] {
+        for (int frame = 0; frame <= 30; ++frame) {
+            const float scale = 0.2f + 0.2f * frame / 30;
+            s->GetTransform().SetLocalScale({scale, scale, 1});
+            Frame();
+        }
+    };
+    puff();
+    const size_t made = recorder->TextureCount() - before;
+    s->SetEnabled(false);
+    for (int frame = 0; frame < 600; ++frame) Frame();
+    EXPECT_EQ(recorder->TextureCount() - before, made) << "all of them fit the budget";
+    s->SetEnabled(true);
+    puff();
+    EXPECT_EQ(recorder->TextureCount() - before, made) << "nothing rasterised again";
+
+    // A large raster left unused is freed; the small ones stay.
+    s->GetTransform().SetLocalScale({2.5f, 2.5f, 1});  // 300 × 300 pixels, 360 KB
+    Frame();
+    Frame();
+    s->SetEnabled(false);
+    for (int frame = 0; frame < 600; ++frame) Frame();
+    EXPECT_EQ(recorder->TextureCount() - before, made) << "the large one is freed";
+    size_t bytes = 0;
+    for (TextureId id = 1; id < 4096; ++id) {
+        const PixelSize size = recorder->TextureSize(id);
+        bytes += static_cast<size_t>(size.width) * size.height * 4;
+    }
+    EXPECT_LE(bytes, TextureCache::UNUSED_BYTES_KEPT);
+}
+
+TEST_F(RenderTest, TheWindowIsNotClearedUnderAnOpaqueSpriteThatHidesItAll) {
+    recorder->SetTexturesOpaque(true);
+    // The card's art is 160 × 200 pixels: this covers the 540 × 960 window with room to spare.
+    SpriteRenderer* s = Add(0, "Default", 0, nullptr, "test/card");
+    s->GetTransform().SetLocalScale({3.5f, 5, 1});
+    Add(5, "Board", 0);
+    auto kinds = [&] {
+        std::vector<Kind> out;
+        for (const auto& call : recorder->Calls()) out.push_back(call.kind);
+        return out;
+    };
+    Frame();
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Quad, Kind::Quad}));
+
+    struct Case {
+        const char* what;
+        Vec3 scale;
+        float rotation;
+        float alpha;
+        bool opaqueArt;
+    };
+    for (const Case& c :
+         {Case{"too small", {3, 5, 1}, 0, 1, true}, Case{"turned", {3.5f, 5, 1}, 10, 1, true},
+          Case{"faded", {3.5f, 5, 1}, 0, 0.5f, true},
+          Case{"art with holes", {3.5f, 5, 1}, 0, 1, false}}) {
+        recorder->SetTexturesOpaque(c.opaqueArt);
+        s->GetTransform().SetLocalScale(c.scale);
+        s->GetTransform().SetLocalRotation(c.rotation);
+        s->SetColor(Color::White().WithAlpha(c.alpha));
+        Frame();
+        EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Clear, Kind::Quad, Kind::Quad})) << c.what;
+        EXPECT_EQ(recorder->Calls()[0].color, Color::Hex(0xFFE8C7)) << c.what;
+    }
+
+    s->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Clear, Kind::Quad}));
 }
 
 TEST_F(RenderTest, ACameraWithATargetDrawsIntoItAndCanBeReadBack) {

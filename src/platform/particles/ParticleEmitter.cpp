@@ -1,5 +1,7 @@
 #include "platform/particles/ParticleEmitter.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -8,6 +10,21 @@ namespace engine {
 
 void ParticleEmitter::SetSortingLayerName(std::string_view name) {
     _sortingLayer = SortingLayers::IndexOf(name);
+}
+
+void ParticleEmitter::Start() {
+    _simulation.Reserve();
+    _pool.reserve(static_cast<size_t>(std::max(0, Settings().maxParticles)));
+    GrowPool(static_cast<size_t>(_simulation.PeakCount()));
+}
+
+void ParticleEmitter::GrowPool(size_t size) {
+    while (_pool.size() < size) {
+        GameObject* child = Engine::Current().CreateObject("particle", &GetTransform());
+        child->AddComponent<SpriteRenderer>();
+        child->SetActive(false);
+        _pool.emplace_back(child);
+    }
 }
 
 void ParticleEmitter::Update() {
@@ -21,11 +38,7 @@ void ParticleEmitter::Update() {
 
 void ParticleEmitter::LateUpdate() {
     const std::vector<Particle>& particles = _simulation.Particles();
-    while (_pool.size() < particles.size()) {
-        GameObject* child = Engine::Current().CreateObject("particle", &GetTransform());
-        child->AddComponent<SpriteRenderer>();
-        _pool.emplace_back(child);
-    }
+    GrowPool(particles.size());
     const ParticleSettings& s = _simulation.Settings();
     for (size_t i = 0; i < _pool.size(); ++i) {
         GameObject* child = _pool[i].Get();

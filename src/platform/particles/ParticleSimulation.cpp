@@ -20,6 +20,13 @@ void ParticleSimulation::Play() {
     Emit(_settings.burst);
 }
 
+int ParticleSimulation::PeakCount() const {
+    const float flow =
+        _settings.rateOverTime * std::max(_settings.lifetime.min, _settings.lifetime.max);
+    const int peak = _settings.burst + static_cast<int>(std::ceil(flow));
+    return std::clamp(peak, 0, _settings.maxParticles);
+}
+
 void ParticleSimulation::Stop(bool clear) {
     _emitting = false;
     if (clear) _particles.clear();

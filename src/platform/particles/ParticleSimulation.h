@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,10 @@ class ParticleSimulation {
 
     void Step(float deltaTime);
     const std::vector<Particle>& Particles() const { return _particles; }
+    // Room for every particle the settings allow, so emitting later allocates nothing.
+    void Reserve() { _particles.reserve(static_cast<size_t>(std::max(0, _settings.maxParticles))); }
+    // The most particles in flight at once that the settings lead to.
+    int PeakCount() const;
     // Particles that reached the attractor since Play.
     int Arrived() const { return _arrived; }
 

@@ -36,7 +36,8 @@ void UIParticleEmitter::Draw(UIDrawContext& context, float alpha) {
     const TextureId texture = context.textures.Get(
         *_sprite, {width, std::max(1, static_cast<int>(std::lround(width * aspect)))});
     if (!texture) return;
-    UIMesh mesh;
+    UIMesh& mesh = _mesh;
+    mesh.Clear();
     for (const Particle& p : particles) {
         Color color = p.Tint(s) * GetColor();
         color.a *= alpha;

@@ -6,6 +6,7 @@
 #include "platform/particles/ParticleControls.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UIDrawContext.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ class UIParticleEmitter final : public Graphic, public ParticleControls {
     void Update() override;
     void OnDisable() override;
     void Draw(UIDrawContext& context, float alpha) override;
+
+  private:
+    UIMesh _mesh;  // rebuilt every frame in the same storage
 };
 
 }  // namespace engine

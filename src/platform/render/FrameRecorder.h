@@ -38,6 +38,7 @@ class FrameRecorder final : public Renderer {
     PixelSize TextureSize(TextureId texture) const override {
         return _target->TextureSize(texture);
     }
+    bool IsOpaque(TextureId texture) const override { return _target->IsOpaque(texture); }
 
     void DrawQuad(const Quad& quad) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

@@ -24,6 +24,11 @@ class RecordingRenderer final : public NullRenderer {
     // Records like a window, which keeps its pixels: unchanged frames then never arrive.
     void SetKeepsPixels(bool keeps) { _keepsPixels = keeps; }
     bool KeepsPixels() const override { return _keepsPixels; }
+    // Answers that every texture is opaque, as a renderer that read their pixels would.
+    void SetTexturesOpaque(bool opaque) { _texturesOpaque = opaque; }
+    bool IsOpaque(TextureId texture) const override {
+        return _texturesOpaque && TextureSize(texture).width > 0;
+    }
 
     void Clear(Color color) override;
     void DrawQuad(const Quad& quad) override;
@@ -38,6 +43,7 @@ class RecordingRenderer final : public NullRenderer {
   private:
     std::vector<Call> _calls;
     bool _keepsPixels = false;
+    bool _texturesOpaque = false;
 };
 
 }  // namespace engine

@@ -20,13 +20,14 @@ void InsertionSort(std::vector<T>& items, Key key) {
 }
 
 // A raster size close above the wanted one, from a geometric ladder of 2^(1/16) steps, so a
-// sprite whose size animates reuses a few rasters instead of making one per frame.
-PixelSize LadderSize(PixelSize wanted) {
-    const int longest = std::max(wanted.width, wanted.height);
-    const float rung = std::exp2(std::ceil(std::log2(static_cast<float>(longest)) * 16) / 16);
+// sprite whose size animates reuses a few rasters instead of making one per frame. Worked out
+// from the unrounded size: a sprite scaled evenly keeps its shape, so each rung is one raster.
+PixelSize LadderSize(Vec2 wanted) {
+    const float longest = std::max(wanted.x, wanted.y);
+    const float rung = std::exp2(std::ceil(std::log2(longest) * 16) / 16);
     const float scale = rung / longest;
-    return {static_cast<int>(std::ceil(wanted.width * scale)),
-            static_cast<int>(std::ceil(wanted.height * scale))};
+    auto pixels = [](float v) { return std::max(1, static_cast<int>(std::ceil(v - 1e-3f))); };
+    return {pixels(wanted.x * scale), pixels(wanted.y * scale)};
 }
 
 int Round(float v) {
@@ -116,19 +117,29 @@ Vec2 RenderSystem::View::ToScreen(Vec3 world) const {
             screen.height / 2.f - (world.y - eye.y) * pixelsPerUnit};
 }
 
-void RenderSystem::DrawSprite(Renderer& out, const View& view, SpriteRenderer& renderer) {
+// An opaque quad laid straight over the whole target: nothing under it shows.
+bool RenderSystem::Covers(const Renderer& out, const Quad& quad, PixelSize screen) {
+    if (quad.rotation != 0 || quad.tint.a < 1 || !out.IsOpaque(quad.texture)) return false;
+    constexpr float kEps = 0.01f;
+    return quad.center.x - quad.size.x / 2 <= kEps && quad.center.y - quad.size.y / 2 <= kEps &&
+           quad.center.x + quad.size.x / 2 >= screen.width - kEps &&
+           quad.center.y + quad.size.y / 2 >= screen.height - kEps;
+}
+
+bool RenderSystem::DrawSprite(Renderer& out, const View& view, SpriteRenderer& renderer,
+                              std::optional<Color>& clear) {
     const Sprite& sprite = *renderer._sprite;
     const Transform& transform = renderer.GetTransform();
     const Vec3 scale = transform.LossyScale();
     const Vec2 size{sprite.WorldSize().x * std::fabs(scale.x) * view.pixelsPerUnit,
                     sprite.WorldSize().y * std::fabs(scale.y) * view.pixelsPerUnit};
-    if (size.x < 0.5f || size.y < 0.5f || renderer._color.a <= 0) return;
+    if (size.x < 0.5f || size.y < 0.5f || renderer._color.a <= 0) return false;
 
     const Vec2 origin = view.ToScreen(transform.Position());
     const float reach = size.x + size.y;  // a bound on the turned quad's extent from its origin
     if (origin.x + reach < 0 || origin.y + reach < 0 || origin.x - reach > view.screen.width ||
         origin.y - reach > view.screen.height)
-        return;
+        return false;
 
     RasterVariant drawn;
     drawn.size = {Round(size.x), Round(size.y)};
@@ -140,10 +151,10 @@ void RenderSystem::DrawSprite(Renderer& out, const View& view, SpriteRenderer& r
     // them animates, the renderer applies them to a plain raster from the size ladder.
     const bool baked = drawn == renderer._lastDrawn && sprite.IsVector();
     renderer._lastDrawn = drawn;
-    const RasterVariant raster = baked ? drawn : RasterVariant{LadderSize(drawn.size)};
+    const RasterVariant raster = baked ? drawn : RasterVariant{LadderSize(size)};
     renderer._lastRaster = RasterBounds(raster);
     const TextureId texture = _textures->GetVariant(sprite, raster, renderer._texture);
-    if (!texture) return;
+    if (!texture) return false;
 
     // Flipping mirrors the picture about its origin; the quad turns about that origin.
     const Vec2 pivot{drawn.flipX ? 1 - sprite.Pivot().x : sprite.Pivot().x,
@@ -165,15 +176,21 @@ void RenderSystem::DrawSprite(Renderer& out, const View& view, SpriteRenderer& r
         quad.flipY = drawn.flipY;
         quad.tint = drawn.tint;
     }
+    // The background is usually the first sprite: clearing under it would fill every pixel
+    // twice.
+    if (clear && !Covers(out, quad, view.screen)) out.Clear(*clear);
+    clear.reset();
     out.DrawQuad(quad);
+    return true;
 }
 
-void RenderSystem::DrawSprites(Renderer& out, Camera& camera) {
+void RenderSystem::DrawSprites(Renderer& out, Camera& camera, std::optional<Color> clear) {
     const PixelSize screen = camera.TargetTexture() ? _renderer->TextureSize(camera.TargetTexture())
                                                     : _renderer->OutputSize();
     const View view{screen, screen.height / (2 * camera.OrthographicSize()),
                     camera.GetTransform().Position()};
-    for (const DrawItem& item : _drawList) DrawSprite(out, view, *item.sprite);
+    for (const DrawItem& item : _drawList) DrawSprite(out, view, *item.sprite, clear);
+    if (clear) out.Clear(*clear);
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -205,9 +222,9 @@ void RenderSystem::OnRender() {
     for (Camera* camera : _cameraOrder) {
         if (camera->TargetTexture()) continue;
         // The first camera clears the window; later ones draw over it.
-        if (!cleared) out.Clear(camera->BackgroundColor());
+        DrawSprites(out, *camera,
+                    cleared ? std::nullopt : std::optional<Color>(camera->BackgroundColor()));
         cleared = true;
-        DrawSprites(out, *camera);
     }
     if (!cleared) out.Clear({0, 0, 0, 1});
     _overlayOrder = _overlays;

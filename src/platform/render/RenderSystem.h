@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -71,10 +72,14 @@ class RenderSystem final : public EngineSystem {
         Vec2 ToScreen(Vec3 world) const;
     };
     static uint64_t DrawKey(const SpriteRenderer& sprite, size_t hierarchy);
+    static bool Covers(const Renderer& out, const Quad& quad, PixelSize screen);
     void CollectSprites();
     void CollectFrom(Transform& transform);
-    void DrawSprites(Renderer& out, Camera& camera);
-    void DrawSprite(Renderer& out, const View& view, SpriteRenderer& sprite);
+    // With `clear`, the target is cleared first unless the first sprite drawn hides it all.
+    void DrawSprites(Renderer& out, Camera& camera, std::optional<Color> clear = std::nullopt);
+    // False when the sprite draws nothing.
+    bool DrawSprite(Renderer& out, const View& view, SpriteRenderer& sprite,
+                    std::optional<Color>& clear);
 
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<TextureCache> _textures;

@@ -80,6 +80,8 @@ class Renderer {
     virtual TextureId CreateTexture(SDL_Surface* surface) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual PixelSize TextureSize(TextureId texture) const = 0;
+    // Every pixel of the texture fully covers what lies under it (false when not known).
+    virtual bool IsOpaque(TextureId) const { return false; }
 
     virtual void DrawQuad(const Quad& quad) = 0;
     // Triangles, three indices each (radial and filled images, nine-slices).

@@ -31,7 +31,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // Textures share the software target's format, so blits need no conversion per pixel.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-bool IsOpaque(const SDL_Surface& s) {
+bool EveryPixelOpaque(const SDL_Surface& s) {
     for (int y = 0; y < s.h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
                                                           static_cast<size_t>(y) * s.pitch);
@@ -254,7 +254,7 @@ TextureId SdlRenderer::CreateTexture(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
                                              converted->w, converted->h);
     if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
-    const bool opaque = IsOpaque(*converted);
+    const bool opaque = EveryPixelOpaque(*converted);
     return Adopt(texture, opaque, _tints ? converted.release() : nullptr);
 }
 
@@ -273,6 +273,11 @@ PixelSize SdlRenderer::TextureSize(TextureId texture) const {
     if (SDL_Texture* t = Find(texture))
         SDL_QueryTexture(t, nullptr, nullptr, &size.width, &size.height);
     return size;
+}
+
+bool SdlRenderer::IsOpaque(TextureId texture) const {
+    auto it = _textures.find(texture);
+    return it != _textures.end() && it->second.opaque;
 }
 
 void SdlRenderer::DrawQuad(const Quad& quad) {

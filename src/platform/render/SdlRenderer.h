@@ -41,6 +41,7 @@ class SdlRenderer final : public Renderer {
     TextureId CreateTexture(SDL_Surface* surface) override;
     void DestroyTexture(TextureId texture) override;
     PixelSize TextureSize(TextureId texture) const override;
+    bool IsOpaque(TextureId texture) const override;
 
     void DrawQuad(const Quad& quad) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

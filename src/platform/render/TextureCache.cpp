@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -57,7 +58,7 @@ TextureCache::Entry& TextureCache::Find(const Key& key, const Sprite& sprite,
         return it->second;
     }
     if (sprite.IsVector() && (variant.size.width <= 0 || variant.size.height <= 0)) {
-        static Entry none{0, 0};
+        static Entry none{0, 0, 0};
         return none;
     }
     const TextureId texture =
@@ -67,21 +68,33 @@ TextureCache::Entry& TextureCache::Find(const Key& key, const Sprite& sprite,
                                     : sprite.Source(),
                                 RasterBounds(variant), variant.tint)
             : _renderer.LoadPng(sprite.Source());
+    const PixelSize size = _renderer.TextureSize(texture);
+    const size_t bytes = static_cast<size_t>(size.width) * size.height * 4;
     // A failure is remembered too, so it is logged once and not retried every frame.
-    return _entries.emplace(key, Entry{texture, _frame}).first->second;
+    return _entries.emplace(key, Entry{texture, _frame, bytes}).first->second;
 }
 
 void TextureCache::EndFrame() {
     ++_frame;
-    if (_frame % 60 != 0) return;
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.texture && it->second.lastUsed + EVICT_AFTER_FRAMES < _frame) {
-            _renderer.DestroyTexture(it->second.texture);
-            it = _entries.erase(it);
-            _generation = NextGeneration();
-        } else {
-            ++it;
+    if (_frame % 60 == 0) FreeUnused();
+}
+
+void TextureCache::FreeUnused() {
+    _unused.clear();
+    for (auto it = _entries.begin(); it != _entries.end(); ++it)
+        if (it->second.texture && it->second.lastUsed + EVICT_AFTER_FRAMES < _frame)
+            _unused.push_back(it);
+    std::sort(_unused.begin(), _unused.end(),
+              [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
+    size_t kept = 0;
+    for (auto it : _unused) {
+        if (kept + it->second.bytes <= UNUSED_BYTES_KEPT) {
+            kept += it->second.bytes;
+            continue;
         }
+        _renderer.DestroyTexture(it->second.texture);
+        _entries.erase(it);
+        _generation = NextGeneration();
     }
 }
 

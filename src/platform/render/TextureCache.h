@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -10,8 +11,8 @@
 namespace engine {
 
 // Textures of sprites for one renderer: an SVG is rasterised once per pixel size (and variant)
-// asked for, a PNG is loaded once. Textures left unused for a while are freed, so ask every
-// frame rather than keeping an id.
+// asked for, a PNG is loaded once. Textures left unused for a while are freed, all but the most
+// recently used ones that fit a small budget, so ask every frame rather than keeping an id.
 class TextureCache {
     struct Key {
         const Sprite* sprite;
@@ -24,6 +25,7 @@ class TextureCache {
     struct Entry {
         TextureId texture;
         uint64_t lastUsed;
+        size_t bytes;
     };
 
   public:
@@ -49,23 +51,29 @@ class TextureCache {
     // has one plain texture whatever is asked.
     TextureId GetVariant(const Sprite& sprite, const RasterVariant& variant);
     TextureId GetVariant(const Sprite& sprite, const RasterVariant& variant, Slot& slot);
-    // Called once a frame; frees what has not been drawn for EVICT_AFTER_FRAMES frames.
+    // Called once a frame; frees what has not been drawn for EVICT_AFTER_FRAMES frames, but for
+    // the most recently drawn of those that fit in UNUSED_BYTES_KEPT: small rasters of puffs and
+    // sparkles that come back every few seconds are not rasterised again each time.
     void EndFrame();
     size_t Count() const { return _entries.size(); }
 
     static constexpr uint64_t EVICT_AFTER_FRAMES = 180;
+    static constexpr size_t UNUSED_BYTES_KEPT = 256 * 1024;
 
   private:
     static Key KeyOf(const Sprite& sprite, const RasterVariant& variant);
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
+    using Entries = std::unordered_map<Key, Entry, KeyHash>;
     Entry& Find(const Key& key, const Sprite& sprite, const RasterVariant& variant);
+    void FreeUnused();
     // Moves on whenever any cache is made or frees an entry, so no memo outlives its entry.
     static uint64_t NextGeneration();
 
     Renderer& _renderer;
-    std::unordered_map<Key, Entry, KeyHash> _entries;
+    Entries _entries;
+    std::vector<Entries::iterator> _unused;  // kept between calls so freeing allocates nothing
     uint64_t _generation;
     uint64_t _frame = 0;
 };
