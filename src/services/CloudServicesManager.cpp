@@ -177,6 +177,14 @@ void CloudServicesManager::CopyRemoteValues() {
     }
     const RemoteConfigService& remote = RemoteConfig();
     engine::KeyValueStore& store = engine::Store();
+    CopyRemoteValues(remote, store);
+    OnRemoteConfigFetched.Raise(true);
+}
+
+// One commit for all of them: a start copies every value, and each commit is a disk sync.
+void CloudServicesManager::CopyRemoteValues(const RemoteConfigService& remote,
+                                            engine::KeyValueStore& store) {
+    engine::StoreTransaction together(store);
     for (const RemoteConfigData& entry : _remoteConfigData->Data()) {
         const std::string& key = entry.VariableName;
         switch (entry.Type) {
@@ -201,7 +209,6 @@ void CloudServicesManager::CopyRemoteValues() {
                 break;
         }
     }
-    OnRemoteConfigFetched.Raise(true);
 }
 
 }  // namespace HalvaneSDK

@@ -9,7 +9,13 @@
 #include "services/EventSink.h"
 #include "services/HV_RemoteConfig.h"
 
+namespace engine {
+class KeyValueStore;
+}
+
 namespace HalvaneSDK {
+
+class RemoteConfigService;
 
 // Starts the analytics service, holds analytics events until it is ready, and copies the remote
 // configuration into the key-value store after every fetch.
@@ -53,6 +59,7 @@ class CloudServicesManager : public HV_Singleton<CloudServicesManager> {
     void FetchComplete(bool succeeded);
     void GetRemoteConfig();
     void CopyRemoteValues();
+    void CopyRemoteValues(const RemoteConfigService& remote, engine::KeyValueStore& store);
 
     static inline bool _isReady = false;
     const HV_RemoteConfig* _remoteConfigData = nullptr;

@@ -110,6 +110,24 @@ TEST(StoreFaults, EverySetterHasSyncedItsWriteBeforeItReturns) {
     }
 }
 
+TEST(StoreFaults, WritingTheValueAlreadyStoredCostsNoWriteAndNoSync) {
+    StoreTempDir dir;
+    WriteOldProfile(dir);
+    FaultyVfs vfs;
+    SqliteKeyValueStore store(dir.File());
+    for (const Change& change : kChanges) {
+        const Counts start{vfs.Writes(), vfs.Syncs()};
+        Apply(store, change, change.before);
+        EXPECT_EQ(vfs.Writes(), start.writes) << change.key;
+        EXPECT_EQ(vfs.Syncs(), start.syncs) << change.key;
+    }
+    // The same digits as the other kind are a change: the kind is part of the value.
+    const int syncs = vfs.Syncs();
+    store.SetString("coin", "100");
+    EXPECT_GT(vfs.Syncs(), syncs);
+    EXPECT_EQ(store.GetString("coin"), "100");
+}
+
 TEST(StoreFaults, AFailedWriteAnywhereLeavesTheOldValueOrTheNew) {
     const Counts cost = SessionCost();
     ASSERT_GT(cost.writes, static_cast<int>(kChanges.size()));

@@ -125,8 +125,12 @@ SqliteKeyValueStore::OpenFailure SqliteKeyValueStore::Configure() {
                            nullptr) != SQLITE_OK)
         return failed(true);
     _get.reset(get);
-    if (sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
-                           persistent, &set, nullptr) != SQLITE_OK)
+    // A value equal to the stored one, kind and all, changes no page: nothing is written or
+    // synced. Starts write many such values back, each of which would cost a disk sync.
+    const char* upsert =
+        "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+        "excluded.value WHERE value IS NOT excluded.value";
+    if (sqlite3_prepare_v3(db, upsert, -1, persistent, &set, nullptr) != SQLITE_OK)
         return failed(true);
     _set.reset(set);
     return {};

@@ -15,6 +15,8 @@ void StartUpManager::Awake() {
 }
 
 void StartUpManager::UnlockDefaultSkin() {
+    // Written again every start: one commit, one disk sync.
+    engine::StoreTransaction together;
     for (const SkinDataSO* skin : skinsDefault) {
         if (!skin) continue;
         skin->HandleReward();
