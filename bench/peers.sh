@@ -75,6 +75,9 @@ END {
     row("start to first frame, wall", median("game_1", 2), median("empty_1", 2), median("godot_1", 2), "s", 1)
     row("start, CPU", median("game_1", 3), median("empty_1", 3), median("godot_1", 3), "s", 1)
     row("peak RSS", median("game_play", 4), median("empty_n", 4), median("godot_n", 4), "MiB", 1 / 1024)
+    # The bot plans with the level solver, whose search is most of what the game holds above
+    # the window: the same level on screen without it.
+    row("peak RSS, level on screen, no bot", median("game_idle", 4), median("empty_n", 4), median("godot_n", 4), "MiB", 1 / 1024)
     game_frame = (median("game_play", 3) - median("game_1", 3)) / (frames - 1)
     empty_frame = (median("empty_n", 3) - median("empty_1", 3)) / (frames - 1)
     godot_frame = (median("godot_n", 3) - median("godot_1", 3)) / (frames - 1)
