@@ -89,9 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screen.engine.Step(kDt);
         if (end == input.size()) break;
         if (input[end] == kBackspace) screen.Press(Key::Backspace);
+        // Enter ends the edit; typing goes on in the field taken up again at once, since a
+        // click per Enter would cost more frames than the typing itself.
         if (input[end] == kEnter) {
             screen.Press(Key::Enter);
-            screen.Focus();
+            screen.field->ActivateInputField();
         }
         start = end + 1;
     }
