@@ -97,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         start = end + 1;
     }
+    // Text past a frame's room comes in later frames; all of it reaches the field before the
+    // next input clicks it.
+    while (Input::QueuedEvents() > 0) screen.engine.Step(kDt);
     screen.nameTag->SetText(screen.field->GetText() + "\n" + input);
     screen.engine.Step(kDt);
     screen.field->DeactivateInputField();

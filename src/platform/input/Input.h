@@ -43,6 +43,8 @@ class Input final : public EngineSystem {
     static void InjectKeyDown(Key key) { Current().Push({Kind::KeyDown, {}, key}); }
     static void InjectKeyUp(Key key) { Current().Push({Kind::KeyUp, {}, key}); }
     static void InjectText(std::string_view utf8);
+    // Events still waiting for a frame: a long paste takes several.
+    static size_t QueuedEvents() { return Current()._count; }
 
     void OnInput() override;
 
