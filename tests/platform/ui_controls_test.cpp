@@ -205,6 +205,57 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
     EXPECT_EQ(field->GetText(), "ééé");
 }
 
+// Typed text arrives well formed, but a field may be given a damaged name from the store: its
+// bytes that start no character count one each against the limit, and Backspace takes one.
+TEST_F(InputFieldTest, BytesThatStartNoCharacterCountOneEach) {
+    field->SetCharacterLimit(4);
+    field->SetText(std::string(1000, '\x80'));
+    Tap({540, 960});
+    Type("abc");
+    EXPECT_EQ(field->GetText().size(), 1000u) << "already past the limit";
+    field->SetText("a\xE2\x82");  // a cut three-byte sequence: two characters
+    Type("\xC3\xA9zz");
+    EXPECT_EQ(field->GetText(), "a\xE2\x82\xC3\xA9");
+    Input::InjectKeyDown(Key::Backspace);
+    Step();
+    Input::InjectKeyUp(Key::Backspace);
+    Step();
+    Input::InjectKeyDown(Key::Backspace);
+    Step();
+    EXPECT_EQ(field->GetText(), "a\xE2");
+}
+
+// Only the label is on the canvas, so every triangle drawn is its text.
+TEST_F(ControlsTest, AShrinkToFitTextStaysInsideItsRectangle) {
+    Text* label = MakeRect("name", canvasObject, {0, 0}, {540, 960}, {300, 80})
+                      ->GetGameObject()
+                      .AddComponent<Text>();
+    label->SetWrap(false);
+    label->SetText(std::string(60, 'W') + "\nW");
+    // The box around every triangle drawn in a frame, in pixels (y down).
+    auto drawn = [&] {
+        recorder->Forget();
+        Step();
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const RecordingRenderer::Call& call : recorder->Calls())
+            if (call.kind == RecordingRenderer::Call::Kind::Triangles) {
+                left = std::min(left, call.bounds.x);
+                top = std::min(top, call.bounds.y);
+                right = std::max(right, call.bounds.x + call.bounds.width);
+                bottom = std::max(bottom, call.bounds.y + call.bounds.height);
+            }
+        return Rect{left, top, right - left, bottom - top};
+    };
+    EXPECT_GT(drawn().width, 300) << "left to itself the line runs out of its box";
+    label->SetShrinkToFit(true);
+    const Rect fitted = drawn();
+    EXPECT_GT(fitted.width, 100);
+    EXPECT_GE(fitted.x, 390 - 0.5f);
+    EXPECT_LE(fitted.x + fitted.width, 690 + 0.5f);
+    EXPECT_GE(fitted.y, 920 - 0.5f);
+    EXPECT_LE(fitted.y + fitted.height, 1000 + 0.5f);
+}
+
 // A window keeps its pixels, so frames go through the frame recorder; the strings must stay
 // with the window's renderer, or every frame rasterises anew and differs from the last.
 TEST_F(ControlsTest, TextDrawnForAWindowIsRasterisedOnceAndSteadyFramesAreSkipped) {

@@ -1,5 +1,7 @@
 #include "platform/render/RecordingRenderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void RecordingRenderer::Clear(Color color) {
@@ -20,6 +22,14 @@ void RecordingRenderer::DrawTriangles(TextureId texture, std::span<const Vertex>
     call.quad.texture = texture;
     call.vertexCount = static_cast<int>(vertices.size());
     call.indexCount = static_cast<int>(indices.size());
+    if (!vertices.empty()) {
+        Vec2 low = vertices.front().position, high = low;
+        for (const Vertex& v : vertices) {
+            low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+            high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+        }
+        call.bounds = {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
     _calls.push_back(call);
 }
 

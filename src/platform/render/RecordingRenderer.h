@@ -17,6 +17,7 @@ class RecordingRenderer final : public NullRenderer {
         Color color{};  // Clear calls
         int vertexCount = 0;
         int indexCount = 0;
+        Rect bounds{};  // Triangles: the box around their corners, in pixels
     };
 
     using NullRenderer::NullRenderer;

@@ -7,19 +7,10 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 namespace engine {
 namespace {
-
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-int CharacterCount(const std::string& s) {
-    int n = 0;
-    for (char c : s) n += IsContinuation(c) ? 0 : 1;
-    return n;
-}
 
 // The platform's text input: the keyboard on a phone, composition on a desktop.
 void SetTextInput(bool on) {
@@ -97,12 +88,15 @@ void InputField::Update() {
 
 void InputField::Append(std::string_view typed) {
     std::string next = _text;
+    int count = utf8::CharacterCount(next);
+    // A byte that starts no character counts as one, so no run of them slips past the limit.
     for (size_t i = 0; i < typed.size();) {
-        size_t len = 1;
-        while (i + len < typed.size() && IsContinuation(typed[i + len])) ++len;
+        const size_t len = utf8::SequenceLength(typed, i);
         const bool control = static_cast<unsigned char>(typed[i]) < 0x20;
-        if (!control && (_characterLimit == 0 || CharacterCount(next) < _characterLimit))
+        if (!control && (_characterLimit == 0 || count < _characterLimit)) {
             next.append(typed.substr(i, len));
+            ++count;
+        }
         i += len;
     }
     SetText(std::move(next));
@@ -110,10 +104,9 @@ void InputField::Append(std::string_view typed) {
 
 void InputField::Backspace() {
     if (_text.empty()) return;
-    std::string next = _text;
-    while (!next.empty() && IsContinuation(next.back())) next.pop_back();
-    if (!next.empty()) next.pop_back();
-    SetText(std::move(next));
+    size_t last = 0;
+    for (size_t i = 0; i < _text.size(); i += utf8::SequenceLength(_text, i)) last = i;
+    SetText(_text.substr(0, last));
 }
 
 void InputField::Refresh() {

@@ -57,14 +57,18 @@ void Text::Draw(UIDrawContext& context, float alpha) {
     if (!entry.fill) return;
 
     const Rect r = GetRectTransform().LocalRect();
-    const Vec2 size =
+    Vec2 size =
         Vec2{static_cast<float>(entry.size.width), static_cast<float>(entry.size.height)} / scale;
+    float fit = 1;
+    if (_shrinkToFit && size.x > 0 && size.y > 0)
+        fit = std::min({1.f, r.width / size.x, r.height / size.y});
+    size = size * fit;
     const Vec2 align = AlignmentFraction(_alignment);
     const Rect box{r.x + (r.width - size.x) * align.x, r.y + (r.height - size.y) * align.y, size.x,
                    size.y};
     static constexpr Rect kFullUv{0, 0, 1, 1};
     if (entry.outline) {
-        const float pad = raster.outline / scale;
+        const float pad = raster.outline / scale * fit;
         _mesh.Clear();
         _mesh.AddQuad({box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad},
                       kFullUv, _outlineColor.WithAlpha(_outlineColor.a * DrawColor(alpha).a));

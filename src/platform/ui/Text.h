@@ -34,6 +34,9 @@ class Text : public Graphic {
     float OutlineWidth() const { return _outlineWidth; }
     Color OutlineColor() const { return _outlineColor; }
     void SetOutline(Color color, float width);
+    // Text larger than its rectangle is drawn smaller to fit it, never larger than set.
+    bool ShrinkToFit() const { return _shrinkToFit; }
+    void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
 
     // Size in canvas units the text takes when drawn on the current screen (0 × 0 when empty).
     Vec2 PreferredSize();
@@ -49,6 +52,7 @@ class Text : public Graphic {
     float _fontSize = 48;
     TextAnchor _alignment = TextAnchor::MiddleCenter;
     bool _wrap = true;
+    bool _shrinkToFit = false;
     float _outlineWidth = 0;
     Color _outlineColor = Color::Hex(0x3B2A20);
     // Reused each frame so a steady text neither copies its strings nor rebuilds buffers.
