@@ -18,6 +18,10 @@ std::string SkinDataSO::UnlockKey() const {
     return UnlockKey(_skinSlot, _id);
 }
 
+std::string SkinDataSO::NotifyKey() const {
+    return fmt::format("Notify_{0}_{1}_{2}", "SkinSlotId", Configs::SkinSlotName(_skinSlot), _id);
+}
+
 bool SkinDataSO::IsLocked() const {
     return _isLocked && !UserData::CheckUniqueKey(UnlockKey());
 }

@@ -23,6 +23,8 @@ class SkinDataSO : public IRewardHandler {
     // "Unlock_HAT_3": the skin's slot by name, then its id.
     std::string UnlockKey() const;
     static std::string UnlockKey(Configs::SKIN_SLOT slot, int id);
+    // "Notify_SkinSlotId_HAT_3": set once the owned skin has been looked at.
+    std::string NotifyKey() const;
 
     // Unlocks the skin; the slot's chosen skin stays as it is.
     void HandleReward() const override;

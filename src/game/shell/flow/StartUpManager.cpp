@@ -1,7 +1,5 @@
 #include "game/shell/flow/StartUpManager.h"
 
-#include <fmt/format.h>
-
 #include "game/cosmetics/SkinDataSO.h"
 #include "game/shell/flow/GameManager.h"
 #include "platform/Engine.h"
@@ -25,6 +23,5 @@ void StartUpManager::UnlockDefaultSkin() {
 }
 
 std::string StartUpManager::NotifyKey(const SkinDataSO& skin) {
-    return fmt::format("Notify_{0}_{1}_{2}", "SkinSlotId", Configs::SkinSlotName(skin.SkinSlot()),
-                       skin.Id());
+    return skin.NotifyKey();
 }
