@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/cosmetics/AssetsManager.h"
+#include "game/cosmetics/AvatarDataSO.h"
+#include "game/cosmetics/CharacterAnimation.h"
 #include "game/progression/HeartCoinUI.h"
 #include "game/progression/UIConditionController.h"
 #include "game/shell/SFXManager.h"
@@ -58,11 +60,7 @@ void Cook(Scene& scene) {
     anim->SetSortingOrder(2);
     anim->SetStartingAnimation("idle", true);
     anim->SetSkeletonData(SkeletonData::Find("cook"));
-    Skin look("mix_skin");
-    for (const char* part : {"grill/grill1", "hat/hat1", "head/head1", "outfit/outfit1"})
-        if (const Skin* skin = anim->GetSkeletonData()->FindSkin(part)) look.AddSkin(*skin);
-    anim->GetSkeleton()->SetSkin(look);
-    anim->GetSkeleton()->SetSlotsToSetupPose();
+    o->AddComponent<CharacterAnimation>();
     o->AddComponent<SkeletonManager>(anim);
 }
 
@@ -127,15 +125,26 @@ void AddBadges(HomeController::Parts& parts) {
     AddBadge<OutfitCondition>(&parts.outfitBtn->GetGameObject())->SetSkins(std::move(skins));
 }
 
-// The game's heart and coin bar across the top, the avatar and the settings between its pills.
+// The game's heart and coin bar across the top; between its pills the player's avatar (the way
+// to the profile) with the name, and the settings.
 void TopBar(GameObject* canvas, HomeController::Parts& parts) {
     GameObject* bar =
         Engine::Current().Instantiate(HeartCoinUITemplate(TOP_BAR_HEIGHT), &canvas->GetTransform());
     bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, -TOP_BAR_Y});
-    parts.profileBtn = build::AddIconButton("Profile", bar, "ui/button_round", "icons/profile",
-                                            build::CENTER, {-215, 0}, {140, 150});
+    Image* face =
+        build::AddImage("Profile", bar, "ui/button_round", build::CENTER, {-250, 0}, {140, 150});
+    parts.profileBtn = face->GetGameObject().AddComponent<GameButton>();
+    Image* avatar = build::AddImage("Avatar", &face->GetGameObject(), "avatars/avatar_00",
+                                    build::CENTER, {0, 6}, {118, 118});
+    avatar->SetRaycastTarget(false);
+    Text* name = build::Outlined(
+        build::AddText("UserName", bar, "", 40, Color::White(), build::CENTER, {5, 0}, {330, 90}),
+        4);
+    name->SetWrap(false);
+    name->SetShrinkToFit(true);
+    bar->GetComponent<HeartCoinUI>()->SetProfile(avatar, name, &AvatarDataSO::Shipped());
     parts.settingBtn = build::AddIconButton("Setting", bar, "ui/button_round", "icons/settings",
-                                            build::CENTER, {215, 0}, {140, 150});
+                                            build::CENTER, {255, 0}, {140, 150});
     for (RectTransform* rect : bar->GetComponentsInChildren<RectTransform>())
         if (rect->GetGameObject().Name() == "Coins")
             parts.coinBtn = rect->GetGameObject().AddComponent<GameButton>();
@@ -167,6 +176,9 @@ void HomeCanvas(Scene& scene) {
 
 void BuildHomeScene(Scene& scene) {
     BuildServiceObjects();
+    scene.CreateObject("AssetsManager")
+        ->AddComponent<AssetsManager>()
+        ->SetOutfitAssets(AssetsManager::Shipped());
     Street(scene);
     scene.CreateObject("SFXManager")->AddComponent<SFXManager>();
     HomeCanvas(scene);

@@ -4,6 +4,8 @@
 
 #include "core/Configs.h"
 #include "core/EventManager.h"
+#include "game/cosmetics/AvatarDataSO.h"
+#include "game/cosmetics/ProfileData.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/CurrencyData.h"
 #include "game/progression/HeartManager.h"
@@ -21,6 +23,13 @@ void HeartCoinUI::SetParts(const Parts& parts) {
     _heartTimeTxt = Ref<Text>(parts.heartTimeTxt);
     _coinCountTxt = Ref<Text>(parts.coinCountTxt);
     _heartBtn = Ref<GameButton>(parts.heartBtn);
+}
+
+void HeartCoinUI::SetProfile(Image* avatar, Text* userNameTxt, const AvatarDataSO* avatarData) {
+    _avatar = Ref<Image>(avatar);
+    _userNameTxt = Ref<Text>(userNameTxt);
+    _avatarData = avatarData;
+    UpdateAvatar();
 }
 
 std::vector<std::string> HeartCoinUI::MissingParts() const {
@@ -44,13 +53,17 @@ void HeartCoinUI::OnClickHeart() {
         ui->ShowToast("You have maximum heart");
 }
 
+// The avatar handler lives while the bar is shown, so a bar shown again still follows it.
 void HeartCoinUI::OnEnable() {
+    UpdateAvatar();
+    EventManager::OnAvatarChange.Add({this, "avatar", [this] { UpdateAvatar(); }});
     UpdateCoin();
     UpdateHeart();
     StartRoutine(RedrawLoop());
 }
 
 void HeartCoinUI::OnDisable() {
+    EventManager::OnAvatarChange.Remove({this, "avatar"});
     EventManager::RemoveEvent(EventManager::EVENT_TYPE::HEART_CHANGE, {this, "heart"});
     if (!_disableAutoUpdateCoin)
         EventManager::RemoveEvent(EventManager::EVENT_TYPE::COIN_CHANGE, {this, "coin"});
@@ -58,6 +71,11 @@ void HeartCoinUI::OnDisable() {
 
 void HeartCoinUI::UpdateCoin() {
     if (_coinCountTxt) _coinCountTxt->SetText(std::to_string(CurrencyData::Coin()));
+}
+
+void HeartCoinUI::UpdateAvatar() {
+    if (_avatar && _avatarData) _avatar->SetSprite(_avatarData->Avatar(ProfileData::AvatarId()));
+    if (_userNameTxt) _userNameTxt->SetText(ProfileData::DisplayName(ProfileData::UserName()));
 }
 
 void HeartCoinUI::UpdateHeart() {

@@ -6,13 +6,15 @@
 #include "platform/routine/Routine.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
+class AvatarDataSO;
 class GameButton;
 
 // The bar with the player's hearts, the time until the next heart comes back, and coins. The
-// heart button sells a heart while hearts are missing. The avatar and settings widgets are
-// optional and left out where a screen has its own.
+// heart button sells a heart while hearts are missing. The avatar and name are optional and
+// left out where a screen has no profile to show.
 class HeartCoinUI : public engine::Component, public WiredParts {
   public:
     static constexpr float REFRESH_INTERVAL = 1;
@@ -25,6 +27,9 @@ class HeartCoinUI : public engine::Component, public WiredParts {
         GameButton* heartBtn = nullptr;
     };
     void SetParts(const Parts& parts);
+    // The screen's avatar picture and name label, shown at once and whenever the avatar is saved.
+    void SetProfile(engine::Image* avatar, engine::Text* userNameTxt,
+                    const AvatarDataSO* avatarData);
     // For a screen that counts the coins up itself.
     void SetDisableAutoUpdateCoin(bool disable) { _disableAutoUpdateCoin = disable; }
 
@@ -40,10 +45,14 @@ class HeartCoinUI : public engine::Component, public WiredParts {
   private:
     void UpdateCoin();
     void UpdateHeart();
+    void UpdateAvatar();
     engine::Routine RedrawLoop();
 
     engine::Ref<engine::Text> _heartCountTxt, _heartTimeTxt, _coinCountTxt;
     engine::Ref<GameButton> _heartBtn;
+    engine::Ref<engine::Image> _avatar;
+    engine::Ref<engine::Text> _userNameTxt;
+    const AvatarDataSO* _avatarData = nullptr;
     bool _disableAutoUpdateCoin = false;
 };
 

@@ -1,5 +1,8 @@
 #include "game/shell/ResourceTable.h"
 
+#include "game/cosmetics/AvatarPopup.h"
+#include "game/cosmetics/OutfitPopup.h"
+#include "game/cosmetics/ProfilePopup.h"
 #include "game/cosmetics/GalleryPopup.h"
 #include "game/cosmetics/GalleryView.h"
 #include "game/progression/ChestPopup.h"
@@ -47,4 +50,7 @@ void RegisterResources() {
     Resources::RegisterTemplate(NoInternetView::RESOURCE_PATH, NoInternetViewTemplate());
     Resources::RegisterTemplate(GalleryView::RESOURCE_PATH, GalleryViewTemplate());
     Resources::RegisterTemplate(GalleryPopup::RESOURCE_PATH, GalleryPopupTemplate());
+    Resources::RegisterTemplate(OutfitPopup::RESOURCE_PATH, OutfitPopupTemplate());
+    Resources::RegisterTemplate(ProfilePopup::RESOURCE_PATH, ProfilePopupTemplate());
+    Resources::RegisterTemplate(AvatarPopup::RESOURCE_PATH, AvatarPopupTemplate());
 }

@@ -54,6 +54,7 @@ class UIManager : public Singleton<UIManager> {
     void ShowDailyTask() { ShowPopup("Popup/DailyTask"); }
     void ShowOutfit() { ShowPopup("Popup/OutfitPopup"); }
     void ShowProfilePopup() { ShowPopup("Popup/Profile"); }
+    void ShowAvatarPopup() { ShowPopup("Popup/Avatar"); }
     // The gallery is not stacked: it lives under the manager's own object and closes itself.
     void ShowGallery();
     // The gallery book while it is open, else null.
