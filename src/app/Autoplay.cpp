@@ -13,7 +13,9 @@
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
+#include "game/cosmetics/AvatarPopup.h"
 #include "game/cosmetics/GalleryView.h"
+#include "game/cosmetics/OutfitPopup.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/DailyRewardClock.h"
 #include "game/progression/UserData.h"
@@ -35,6 +37,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GameplayScene.h"
 #include "services/HV_Data.h"
@@ -80,6 +83,24 @@ constexpr int HOME_WAIT_FRAMES = 60 * 20;
 constexpr int DAILY_GIFTS = 14;
 // Once a run the bot looks through the gallery from the home screen.
 bool g_galleryDone = false;
+// The name the bot gives its player, in letters of two scripts and an emoji.
+constexpr const char* BOT_NAME = "Bot Кук \xF0\x9F\x8D\xA2";
+// How far the home tour has come: one step per press, once a run.
+enum class TourStep {
+    Outfits,
+    HatTab,
+    Hat,
+    CloseOutfits,
+    Profile,
+    Avatar,
+    Pick,
+    Name,
+    Type,
+    Save,
+    Close,
+    Done
+};
+TourStep g_tour = TourStep::Outfits;
 
 // The button the bot presses on each popup, by the popup's object name.
 struct PopupAnswer {
@@ -565,7 +586,7 @@ void AutoplayHome::Update() {
         _pressing = false;
         return;
     }
-    if (++_frames > HOME_WAIT_FRAMES) {
+    if (++_frames > HOME_WAIT_FRAMES + _tourFrames) {
         UIManager* ui = UIManager::Instance();
         GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr;
         LogError("the bot found no way from the home screen into a level (popup: {}, hearts: {})",
@@ -580,7 +601,8 @@ void AutoplayHome::Update() {
     GameObject* scope = popup;
     const char* wanted = "Play";
     auto* gallery = Engine::Current().FindFirstObjectOfType<GalleryView>();
-    if (gallery && gallery->GetGameObject().ActiveInHierarchy()) {
+    const bool inGallery = gallery && gallery->GetGameObject().ActiveInHierarchy();
+    if (inGallery) {
         // It turns one page with the next button, then closes the book.
         if (!gallery->Interactable) return;
         scope = &gallery->GetGameObject();
@@ -608,15 +630,106 @@ void AutoplayHome::Update() {
         else if (!g_galleryDone && FindButton(*scope, "Gallery"))
             wanted = "Gallery";
     }
+    const std::string_view choice = wanted;
+    if (g_tour != TourStep::Done && !inGallery && (choice == "Play" || choice == "Close")) {
+        if (Tour(popup)) {
+            _tourFrames += HOME_PRESS_FRAMES;
+            _nextPress = _frames + HOME_PRESS_FRAMES;
+            return;
+        }
+        const std::string_view open = popup ? std::string_view(popup->Name()) : std::string_view();
+        if (open == "OutfitPopup(Clone)" || open == "Profile(Clone)" || open == "Avatar(Clone)")
+            return;
+    }
     GameButton* button = scope ? FindButton(*scope, wanted) : nullptr;
-    const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;
-    if (!at || !button->IsInteractable()) return;
-    fmt::print("home: pressed {}\n", wanted);
+    if (!button || !button->IsInteractable()) return;
+    Press(button->GetGameObject(), wanted);
+}
+
+void AutoplayHome::Press(GameObject& target, const char* what) {
+    const auto at = ScreenCentre(target);
+    if (!at) return;
+    fmt::print("home: pressed {}\n", what);
     std::fflush(stdout);
     Input::InjectPointerDown(*at);
     _pressAt = *at;
     _pressing = true;
     _nextPress = _frames + HOME_PRESS_FRAMES;
+}
+
+const char* AutoplayHome::Tour(GameObject* popup) {
+    auto next = [](TourStep step) { g_tour = static_cast<TourStep>(static_cast<int>(step) + 1); };
+    auto press = [&](GameObject* scope, std::string_view name, const char* what) -> const char* {
+        GameButton* button = scope ? FindButton(*scope, name) : nullptr;
+        if (!button || !button->IsInteractable()) return nullptr;
+        Press(button->GetGameObject(), what);
+        next(g_tour);
+        return what;
+    };
+    auto* home = Engine::Current().FindFirstObjectOfType<HomeController>();
+    GameObject* homeObject = home ? &home->GetGameObject() : nullptr;
+    const std::string_view open = popup ? std::string_view(popup->Name()) : std::string_view();
+    switch (g_tour) {
+        case TourStep::Outfits:
+            return open.empty() ? press(homeObject, "Outfit", "Outfit") : nullptr;
+        case TourStep::HatTab:
+            return open == "OutfitPopup(Clone)" ? press(popup, "Hat", "the Hat tab") : nullptr;
+        case TourStep::Hat: {
+            auto* outfits = popup ? popup->GetComponent<OutfitPopup>() : nullptr;
+            if (!outfits) return nullptr;
+            for (const Ref<OutfitOption>& option : outfits->Options())
+                if (option && !option->IsLocked() && !option->IsHighlighted()) {
+                    Press(option->GetGameObject(), "an owned hat");
+                    next(g_tour);
+                    return "an owned hat";
+                }
+            next(g_tour);
+            return nullptr;
+        }
+        case TourStep::CloseOutfits:
+            return open == "OutfitPopup(Clone)" ? press(popup, "Close", "Close") : nullptr;
+        case TourStep::Profile:
+            return open.empty() ? press(homeObject, "Profile", "Profile") : nullptr;
+        case TourStep::Avatar:
+            return open == "Profile(Clone)" ? press(popup, "Avatar", "the avatar") : nullptr;
+        case TourStep::Pick: {
+            auto* avatars = popup ? popup->GetComponent<AvatarPopup>() : nullptr;
+            if (!avatars || avatars->AvatarOptions().size() < 2) return nullptr;
+            const size_t pick = static_cast<size_t>(avatars->CurrentAvatarId() + 1) %
+                                avatars->AvatarOptions().size();
+            AvatarOption* option = avatars->AvatarOptions()[pick].Get();
+            if (!option) return nullptr;
+            Press(option->GetGameObject(), "another avatar");
+            next(g_tour);
+            return "another avatar";
+        }
+        case TourStep::Name: {
+            auto* avatars = popup ? popup->GetComponent<AvatarPopup>() : nullptr;
+            InputField* field = avatars ? avatars->UsernameField() : nullptr;
+            if (!field) return nullptr;
+            Press(field->GetGameObject(), "the name field");
+            next(g_tour);
+            return "the name field";
+        }
+        case TourStep::Type: {
+            auto* avatars = popup ? popup->GetComponent<AvatarPopup>() : nullptr;
+            InputField* field = avatars ? avatars->UsernameField() : nullptr;
+            if (!field || !field->IsFocused()) return nullptr;
+            // As a player clears the field before typing.
+            field->SetText("");
+            Input::InjectText(BOT_NAME);
+            fmt::print("home: typed the name {}\n", BOT_NAME);
+            next(g_tour);
+            return "a name";
+        }
+        case TourStep::Save:
+            return open == "Avatar(Clone)" ? press(popup, "Save", "Save") : nullptr;
+        case TourStep::Close:
+            return open == "Avatar(Clone)" ? press(popup, "Close", "Close") : nullptr;
+        case TourStep::Done:
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace app

@@ -110,8 +110,14 @@ class AutoplayHome : public engine::Component {
     void Update() override;
 
   private:
+    // Once a run, before Play: a skin picked in the outfits, then an avatar and a name saved
+    // through the profile. The name of what it pressed, or null while it waits.
+    const char* Tour(engine::GameObject* popup);
+    void Press(engine::GameObject& target, const char* what);
+
     int _frames = 0;
     int _nextPress = 0;
+    int _tourFrames = 0;
     bool _pressing = false;
     engine::Vec2 _pressAt{};
 };

@@ -14,6 +14,15 @@ set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_t
                      FAIL_REGULAR_EXPRESSION "level [0-9]+ lost"
                      TIMEOUT 600)
 
+# Home after the fifth level, the bot dresses the cook in another hat and saves a new avatar and
+# name through the profile before it presses Play.
+add_test(NAME autoplay_home_tour COMMAND $<TARGET_FILE:embertrays> --autoplay --headless
+         --levels 1-6 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/autoplay-tour)
+set_tests_properties(autoplay_home_tour PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300
+                     PASS_REGULAR_EXPRESSION
+                     "pressed Outfit.*pressed an owned hat.*pressed Close.*pressed Profile.*pressed another avatar.*typed the name.*pressed Save.*pressed Close.*pressed Play.*level 6 won")
+
 # The bot never writes into the player's data folder: not the profile, not the analytics.
 add_test(NAME autoplay_leaves_the_player_data_alone
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:embertrays>
@@ -60,6 +69,7 @@ set_tests_properties(autoplay_looks_through_the_gallery PROPERTIES
 # The bot plays thousands of frames under the sanitizers; beside the solver tests it would run
 # out of time, so these run on their own.
 set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_ta
+                     autoplay_home_tour
                      autoplay_leaves_the_player_data_alone autoplay_skipped_level_fails
                      autoplay_skipped_level_reports autoplay_looks_through_the_gallery
                      PROPERTIES RUN_SERIAL TRUE)

@@ -24,7 +24,8 @@ endforeach()
 foreach(path Popup/Win Popup/Lose Popup/AddTime Popup/ChangeLevel Popup/HeartRestore
              Popup/RewardCollect Popup/Chest Popup/Rating Popup/BoosterPurchase
              Popup/Booster3Effect Popup/Setting Popup/Quit UI/NoInternet Popup/Daily
-             Popup/DailyReward Popup/DailyTask Popup/GalleryView Popup/Gallery)
+             Popup/DailyReward Popup/DailyTask Popup/GalleryView Popup/Gallery
+             Popup/OutfitPopup Popup/Profile Popup/Avatar)
   get_filename_component(popup ${path} NAME)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/show_${popup}.png)
   add_test(NAME cli_show_${popup}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})

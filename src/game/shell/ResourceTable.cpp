@@ -1,10 +1,10 @@
 #include "game/shell/ResourceTable.h"
 
 #include "game/cosmetics/AvatarPopup.h"
-#include "game/cosmetics/OutfitPopup.h"
-#include "game/cosmetics/ProfilePopup.h"
 #include "game/cosmetics/GalleryPopup.h"
 #include "game/cosmetics/GalleryView.h"
+#include "game/cosmetics/OutfitPopup.h"
+#include "game/cosmetics/ProfilePopup.h"
 #include "game/progression/ChestPopup.h"
 #include "game/progression/DailyPopup.h"
 #include "game/progression/DailyRewardPopup.h"
