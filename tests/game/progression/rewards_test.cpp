@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -14,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/store/KeyValueStore.h"
 #include "progression_fixture.h"
 
@@ -184,11 +186,19 @@ TEST_F(RewardsTest, AKindWithAMaximumIsClampedAndAZeroValueGrantsItsFlagOrAsset)
 TEST(ShippedRewardAssets, EverySlotHasSkinsByIdAndEveryChestRewardHasAnIconThatExists) {
     const std::vector<OutfitAssets>& outfits = AssetsManager::Shipped();
     ASSERT_EQ(outfits.size(), 4u);
+    const engine::SkeletonData* cook = engine::SkeletonData::Find("cook");
+    ASSERT_NE(cook, nullptr);
     for (const OutfitAssets& slot : outfits) {
         ASSERT_FALSE(slot.SkinData().empty());
         EXPECT_FALSE(slot.SkinData()[0]._isLocked) << "the default skin is free";
-        for (const SkinDataSO& skin : slot.SkinData())
+        EXPECT_GE(slot.SkinData().size(), 5u);
+        for (const SkinDataSO& skin : slot.SkinData()) {
             EXPECT_NE(engine::Sprite::Find(skin.Preview()), nullptr) << skin.Preview();
+            EXPECT_NE(cook->FindSkin(skin.SkinName()), nullptr) << skin.SkinName();
+            EXPECT_EQ(skin._isLocked, !skin.LockText().empty()) << skin.SkinName();
+        }
+        EXPECT_TRUE(std::ranges::any_of(slot.SkinData(),
+                                        [](const SkinDataSO& skin) { return skin._isLocked; }));
     }
     auto chest = ChestDataSO::Load("data/ChestDataSO.json");
     ASSERT_TRUE(chest);
