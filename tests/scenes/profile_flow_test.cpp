@@ -5,6 +5,7 @@
 #include "game/cosmetics/AvatarDataSO.h"
 #include "game/cosmetics/AvatarPopup.h"
 #include "game/cosmetics/GalleryData.h"
+#include "game/cosmetics/GalleryView.h"
 #include "game/cosmetics/ProfileData.h"
 #include "game/cosmetics/ProfilePopup.h"
 #include "game/progression/HeartCoinUI.h"
@@ -97,6 +98,12 @@ TEST_F(ProfileFlowTest, AFreshProfileShowsPictureZeroTheDefaultNameAndTheCollect
     Close(&profile->GetGameObject());
     profile = OpenProfile();
     EXPECT_EQ(profile->SkewerCollectedCount()->GetText(), "Total Skewers Collected: 26");
+
+    Press(Button("Gallery", &profile->GetGameObject()));
+    Seconds(0.5f);
+    auto* book = engine_.FindFirstObjectOfType<GalleryView>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(ProfileFlowTest, OnlyASavedNewAvatarGoesThroughAnInterstitialOnClose) {
