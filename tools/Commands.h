@@ -9,3 +9,4 @@ void AddGenerateCommand(CLI::App& app, int& exitCode);
 void AddRenderCommand(CLI::App& app, int& exitCode);
 void AddReportCommand(CLI::App& app, int& exitCode);
 void AddLintCommand(CLI::App& app, int& exitCode);
+void AddTuneCommand(CLI::App& app, int& exitCode);

@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "Commands.h"
 #include "levels/rules/LevelDesign.h"
@@ -42,6 +45,10 @@ bool GenerateOne(const LevelDesign& design, const ItemDataSO& items,
         config.LimitData.Type == LimitType::Time
             ? std::to_string(static_cast<int>(config.LimitData.LimitValue)).c_str()
             : "none");
+    if (design.FairChecks > 0)
+        std::printf("%-12s visible-info player clears %d of %d, %d in time\n", design.Id.c_str(),
+                    level->Fair.Wins, level->Fair.Games, level->Fair.WinsInTime);
+    std::fflush(stdout);
     return WriteText(outDir / "levels" / (design.Id + ".json"), level->Stage.ToJsonText());
 }
 
@@ -59,12 +66,22 @@ int Generate(const GenerateArgs& args) {
     }
     const std::set<std::string> only(args.Only.begin(), args.Only.end());
     const std::filesystem::path outDir(args.OutDir);
-    int failures = 0;
+    std::vector<LevelDesign> designs;
     for (const auto& entry : json.at("designs")) {
-        const auto design = entry.get<LevelDesign>();
-        if (!only.empty() && !only.count(design.Id)) continue;
-        failures += GenerateOne(design, items.Value(), outDir) ? 0 : 1;
+        auto design = entry.get<LevelDesign>();
+        if (only.empty() || only.count(design.Id)) designs.push_back(std::move(design));
     }
+    // Each level on its own: one worker a core.
+    std::atomic<size_t> next = 0;
+    std::atomic<int> failures = 0;
+    auto work = [&] {
+        for (size_t i = next++; i < designs.size(); i = next++)
+            failures += GenerateOne(designs[i], items.Value(), outDir) ? 0 : 1;
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 32u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (auto& thread : pool) thread.join();
     nlohmann::json container;
     for (const char* list : {"allStages", "allStages2"}) {
         container[list] = nlohmann::json::array();

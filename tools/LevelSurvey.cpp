@@ -6,6 +6,8 @@
 #include <atomic>
 #include <thread>
 
+#include "levels/rules/FairTimes.h"
+
 std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& files,
                                   const FairPlay::Options& fair) {
     std::vector<SurveyedLevel> levels(files.size());
@@ -31,7 +33,7 @@ std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& file
 }
 
 int FairSeconds(const LevelReport& report) {
-    return 4 * report.Fair.DragsAt(0.95) + 30;
+    return FairTimes::FairSeconds(report.Fair);
 }
 
 std::vector<std::string> Describe(const SurveyedLevel& level) {

@@ -46,8 +46,9 @@ std::vector<std::string> LevelFlags(const SurveyedLevel& level, size_t index) {
         return {"not proven winnable"};
     if (index >= 3 && r.Drags <= r.Merges) flags.push_back("trivial: one drag per merge");
     if (r.Fair.WinRate() < FAIR_SHARE)
-        flags.push_back(fmt::format("unfair: the visible-info player wins {:.0f} % in time",
-                                    100 * r.Fair.WinRate()));
+        flags.push_back(fmt::format(
+            "unfair: the visible-info player wins {:.0f} % in time, clears {} of {} games",
+            100 * r.Fair.WinRate(), r.Fair.Wins, r.Fair.Games));
     const auto& config = level.Stage.Config;
     // With no board cleared there is no fair time to set the countdown against.
     if (config.LimitData.Type == LimitType::Time && r.Fair.Wins > 0) {

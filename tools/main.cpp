@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     AddRenderCommand(app, exitCode);
     AddReportCommand(app, exitCode);
     AddLintCommand(app, exitCode);
+    AddTuneCommand(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

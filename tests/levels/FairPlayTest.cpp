@@ -57,3 +57,22 @@ TEST(FairPlay, ACustomerOrderThatRunsOutLosesTheGame) {
     EXPECT_EQ(relaxed.OrdersMissed, 0);
     EXPECT_EQ(relaxed.Wins, relaxed.Games);
 }
+
+TEST(FairPlay, PlaysOnlyArrangementsTheSolverProvesWinnable) {
+    // The lock opens on a merge of `a`; two stand outside it, the third is hidden. Shuffled
+    // behind the lock, it leaves a board nobody can clear: such draws are drawn again.
+    auto stage = Stage({Triple({"cc.", "..c", "ab."}), Triple({"d.d", "bb."}, 0),
+                        Triple({"a.d", "a.."}), Triple({"..."}), Double({".."})});
+    FairPlay::Options options;
+    options.Arrangements = 24;
+    const auto proven = FairPlay::Measure(stage.Config, options);
+    EXPECT_EQ(proven.HiddenSkewers, 4);
+    EXPECT_EQ(proven.Games + proven.Unproven, 24);
+    EXPECT_GE(proven.Games, 20);
+    EXPECT_EQ(proven.Wins, proven.Games);
+
+    options.Draws = 1;
+    const auto once = FairPlay::Measure(stage.Config, options);
+    EXPECT_GT(once.Unproven, 0);
+    EXPECT_EQ(once.Games + once.Unproven, 24);
+}

@@ -95,6 +95,29 @@ TEST(StageSolver, WeightedSearchStillReturnsAWorkingPlan) {
     EXPECT_GE(result.Plan.size(), StageSolver::Solve(layout).Plan.size());
 }
 
+TEST(StageSolver, BestEffortLeadsTowardTheGoalWhenTheSearchRunsOut) {
+    const auto layout = Layout({Triple({"abc", "cab", "bca"}), Triple({"bca", "abc"}),
+                                Triple({"...", "..."}), Double({".."})});
+    StageSolver::Options options;
+    options.MaxStates = 40;
+    options.ExactStates = 10;
+    const auto plain = StageSolver::Solve(layout, options);
+    ASSERT_EQ(plain.Outcome, StageSolver::Status::Undecided);
+    EXPECT_TRUE(plain.Plan.empty());
+
+    options.BestEffort = true;
+    const auto partial = StageSolver::Solve(layout, options);
+    ASSERT_EQ(partial.Outcome, StageSolver::Status::Undecided);
+    ASSERT_FALSE(partial.Plan.empty());
+    const BoardRules rules(layout);
+    BoardState state = BoardState::Initial(layout);
+    for (const auto& action : partial.Plan) {
+        ASSERT_TRUE(rules.IsLegal(state, action)) << action.Describe(layout);
+        state = rules.Apply(state, action);
+    }
+    EXPECT_LT(rules.LowerBound(state), rules.LowerBound(BoardState::Initial(layout)));
+}
+
 TEST(StageSolver, PlanWithinTellsDirectPlacementsFromRealPuzzles) {
     const auto direct = Layout({Triple({"aa."}), Triple({"bba"}), Triple({"b.."})});
     EXPECT_EQ(StageSolver::PlanWithin(direct, 2, true), StageSolver::Status::Winnable);

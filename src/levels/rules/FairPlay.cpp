@@ -12,6 +12,10 @@
 
 namespace {
 
+// Guesses at the hidden skewers a player tries before it takes the board for lost: a guess the
+// solver proves unwinnable cannot be what the level holds.
+constexpr int GUESSES = 6;
+
 // A place in the level that the player cannot see at the start.
 struct Place {
     int Source;   // index in TrayData
@@ -230,9 +234,10 @@ class Game {
     }
 
     // A guess at what is still hidden, and a plan on it from the board as it stands that
-    // merges the kinds of `order` first.
+    // merges the kinds of `order` first. A board too deep to see through is played toward the
+    // most promising state the search reached, and planned again from there.
     bool Replan(const BoardState& state, const std::vector<int>& order) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int attempt = 0; attempt < GUESSES; ++attempt) {
             StageDataConfig guess = _truth;
             std::vector<int> unknown;
             for (size_t i = 0; i < _hidden.size(); ++i)
@@ -248,20 +253,22 @@ class Game {
             const BoardState start =
                 Translate(state, layout.Value(), KindMap(_layout, layout.Value()));
             StageSolver::Options search;
-            // A quick, goal-weighted plan: a player plans well, not provably best. A board the
-            // quick search cannot see through gets a longer look.
-            search.MaxStates = _options.PlanStates << (2 * attempt);
+            // A quick, goal-weighted plan: a player plans well, not provably best.
+            search.MaxStates = _options.PlanStates << (2 * std::min(attempt, 1));
             search.ExactStates = search.MaxStates / 16;
             search.Weight = 4;
             search.Start = &start;
             search.AllowLids = false;
+            search.BestEffort = true;
             if (!order.empty() && ServeFirst(layout.Value(), start, order, search)) return true;
             auto plan = StageSolver::Solve(layout.Value(), search);
-            if (plan.Outcome == StageSolver::Status::Unwinnable) {
+            if (plan.Outcome != StageSolver::Status::Winnable) {
                 search.AllowLids = true;
-                plan = StageSolver::Solve(layout.Value(), search);
+                auto lid = StageSolver::Solve(layout.Value(), search);
+                if (lid.Outcome == StageSolver::Status::Winnable || plan.Plan.empty())
+                    plan = std::move(lid);
             }
-            if (plan.Outcome != StageSolver::Status::Winnable) continue;
+            if (plan.Plan.empty()) continue;
             Adopt(plan.Plan, layout.Value());
             return true;
         }
@@ -298,6 +305,27 @@ class Game {
     std::mt19937& _rng;
 };
 
+// The hidden skewers shuffled among their places, drawn again until the solver proves the board
+// winnable: a board nobody could clear says nothing about what the player could not see.
+bool Rearrange(StageDataConfig& truth, const std::vector<Place>& hidden,
+               const FairPlay::Options& options, std::mt19937& rng) {
+    std::vector<int> kinds;
+    for (const auto& p : hidden) kinds.push_back(IdAt(truth, p));
+    for (int draw = 0; draw < options.Draws; ++draw) {
+        std::shuffle(kinds.begin(), kinds.end(), rng);
+        for (size_t i = 0; i < hidden.size(); ++i) IdAt(truth, hidden[i]) = kinds[i];
+        const auto layout = BoardLayout::FromStage(truth);
+        if (!layout) return false;
+        StageSolver::Options search;
+        search.MaxStates = options.ProofStates;
+        search.ExactStates = search.MaxStates / 16;
+        search.Weight = 4;
+        if (StageSolver::Solve(layout.Value(), search).Outcome == StageSolver::Status::Winnable)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int FairPlay::Result::DragsAt(double share) const {
@@ -321,11 +349,9 @@ FairPlay::Result FairPlay::Measure(const StageDataConfig& config, const Options&
     if (customers) games = std::max(games, options.CustomerGames);
     for (int g = 0; g < games; ++g) {
         StageDataConfig truth = config;
-        if (g > 0 && !hidden.empty()) {
-            std::vector<int> kinds;
-            for (const auto& p : hidden) kinds.push_back(IdAt(truth, p));
-            std::shuffle(kinds.begin(), kinds.end(), rng);
-            for (size_t i = 0; i < hidden.size(); ++i) IdAt(truth, hidden[i]) = kinds[i];
+        if (g > 0 && !hidden.empty() && !Rearrange(truth, hidden, options, rng)) {
+            ++result.Unproven;
+            continue;
         }
         if (!BoardLayout::FromStage(truth)) continue;
         const int drags = Game(truth, hidden, options, rng).Play();

@@ -21,6 +21,7 @@ void to_json(nlohmann::json& j, const LevelDesign& v) {
          {"TargetExtraMoves", v.TargetExtraMoves},
          {"MinExtraMoves", v.MinExtraMoves},
          {"Candidates", v.Candidates},
+         {"FairChecks", v.FairChecks},
          {"Seed", v.Seed}};
 }
 
@@ -44,5 +45,6 @@ void from_json(const nlohmann::json& j, LevelDesign& v) {
     v.TargetExtraMoves = j.value("TargetExtraMoves", d.TargetExtraMoves);
     v.MinExtraMoves = j.value("MinExtraMoves", d.MinExtraMoves);
     v.Candidates = j.value("Candidates", d.Candidates);
+    v.FairChecks = j.value("FairChecks", d.FairChecks);
     v.Seed = j.value("Seed", d.Seed);
 }

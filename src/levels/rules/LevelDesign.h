@@ -25,6 +25,7 @@ struct LevelDesign {
     int TargetExtraMoves = 0;  // moves beyond one per merge the shortest plan should need
     int MinExtraMoves = 0;
     int Candidates = 200;
+    int FairChecks = 0;  // nearest candidates tried on the visible-info player, in order
     uint32_t Seed = 1;
 };
 

@@ -7,12 +7,14 @@
 
 #include "levels/records/KindLooks.h"
 #include "levels/rules/BoardLayout.h"
+#include "levels/rules/FairTimes.h"
 
 namespace {
 
 constexpr float COLUMN_PITCH = 1.75f;
 constexpr float ROW_PITCH = 1.9f;
 constexpr size_t CANDIDATE_STATES = 400'000;
+constexpr double FAIR_SHARE = 0.95;
 
 int Columns(int n) {
     return n <= 4 ? 2 : 3;
@@ -176,10 +178,10 @@ void LevelGenerator::SetLimits(StageDataConfig& config, const LevelDesign& desig
 }
 
 std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign& design,
-                                                             const ItemDataSO& items) {
+                                                              const ItemDataSO& items) {
     std::mt19937 rng(design.Seed);
-    std::optional<Level> best;
-    int bestScore = 0;
+    // Proven candidates by how near their plan comes to the wanted difficulty.
+    std::vector<std::pair<int, Level>> proven;
     for (int c = 0; c < design.Candidates; ++c) {
         StageDataConfig config = Candidate(design, items, rng);
         if (config.ItemSet.empty()) continue;
@@ -196,17 +198,30 @@ std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign&
         if (design.MinExtraMoves > 0 && StageSolver::PlanWithin(layout.Value(), merges, false) !=
                                             StageSolver::Status::Unwinnable)
             continue;
-        const int score = std::abs(extra - design.TargetExtraMoves);
-        if (best && score >= bestScore) continue;
         Level level;
         level.Stage.Config = std::move(config);
         level.Stage.SetName(design.Id);
         level.Plan = std::move(plan);
         level.Merges = merges;
-        best = std::move(level);
-        bestScore = score;
-        if (score == 0) break;
+        const int score = std::abs(extra - design.TargetExtraMoves);
+        proven.emplace_back(score, std::move(level));
+        if (score == 0 && design.FairChecks == 0) break;
     }
-    if (best) SetLimits(best->Stage.Config, design, *best);
-    return best;
+    std::stable_sort(proven.begin(), proven.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (proven.empty()) return std::nullopt;
+    // The nearest candidate that a player who sees only what the game shows clears, timed by
+    // that player; when none of those tried is, the one it clears most often.
+    std::optional<Level> fairest;
+    const int checks = std::min<int>(design.FairChecks, static_cast<int>(proven.size()));
+    for (int i = 0; i < std::max(checks, 1); ++i) {
+        Level& level = proven[i].second;
+        SetLimits(level.Stage.Config, design, level);
+        if (checks == 0) return std::move(level);
+        FairTimes::Set(level.Stage.Config, FairPlay::Options{}, level.Fair);
+        const bool fair = level.Fair.Games > 0 && level.Fair.WinRate() >= FAIR_SHARE;
+        if (!fairest || level.Fair.WinRate() > fairest->Fair.WinRate()) fairest = level;
+        if (fair) return fairest;
+    }
+    return fairest;
 }

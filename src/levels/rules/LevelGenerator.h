@@ -6,17 +6,20 @@
 
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageDataSO.h"
+#include "levels/rules/FairPlay.h"
 #include "levels/rules/LevelDesign.h"
 #include "levels/rules/StageSolver.h"
 
 // Makes levels from recipes: many random boards, each proven by the solver, keeping the one
-// whose shortest plan is closest to the wanted difficulty.
+// whose shortest plan is closest to the wanted difficulty and, when the recipe asks, that a
+// player who sees only what the game shows clears; its times then come from that player.
 class LevelGenerator {
   public:
     struct Level {
         StageDataSO Stage;
         StageSolver::Result Plan;  // shortest plan with advert lids left shut
         int Merges = 0;
+        FairPlay::Result Fair;  // the visible-info player on the level as timed
     };
 
     // Kinds come from the item table, chosen so that none look alike.

@@ -58,7 +58,9 @@ std::optional<std::vector<BoardAction>> Plan(const BoardLayout& layout, const Bo
     options.ExactStates = restExact;
     options.Start = &served;
     const StageSolver::Result rest = StageSolver::Solve(layout, options);
-    if (rest.Outcome != StageSolver::Status::Winnable) return std::nullopt;
+    // A best-effort search may hand back a way forward instead of a whole plan.
+    const bool partial = options.BestEffort && !rest.Plan.empty();
+    if (rest.Outcome != StageSolver::Status::Winnable && !partial) return std::nullopt;
     std::vector<BoardAction> plan = serve.Plan;
     plan.insert(plan.end(), rest.Plan.begin(), rest.Plan.end());
     return plan;

@@ -258,6 +258,7 @@ struct StageSolver::Search {
     const BoardState* Start = nullptr;
     const std::function<bool(const BoardState&)>* Goal = nullptr;
     const std::function<int(const BoardState&, int)>* GoalBound = nullptr;
+    bool BestEffort = false;
 };
 
 StageSolver::Result StageSolver::Solve(const BoardLayout& layout, const Options& options) {
@@ -269,12 +270,14 @@ StageSolver::Result StageSolver::Solve(const BoardLayout& layout, const Options&
                  options.MaxActions,
                  options.Start,
                  goal,
-                 goalBound};
+                 goalBound,
+                 options.BestEffort && options.ExactStates >= options.MaxStates};
     Result result = Run(layout, exact);
     if (result.Outcome != Status::Undecided || options.ExactStates >= options.MaxStates)
         return result;
-    Result weighted = Run(layout, {options.AllowLids, options.Weight, options.MaxStates,
-                                   options.MaxActions, options.Start, goal, goalBound});
+    Result weighted =
+        Run(layout, {options.AllowLids, options.Weight, options.MaxStates, options.MaxActions,
+                     options.Start, goal, goalBound, options.BestEffort});
     weighted.StatesSearched += result.StatesSearched;
     return weighted;
 }
@@ -341,11 +344,15 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
     std::vector<BoardAction> actions;
     std::vector<Successor> next;
     int f = 0;
+    uint32_t nearest = 0;
     for (uint32_t node = open.Pop(f); node != NONE; node = open.Pop(f)) {
         if (space.Closed(node)) continue;
         const int g = space.G(node);
         if (g + weight * space.H(node) != f) continue;  // re-queued by a shorter path
         space.Close(node);
+        if (space.H(node) < space.H(nearest) ||
+            (space.H(node) == space.H(nearest) && g < space.G(nearest)))
+            nearest = node;
         const BoardState state = space.State(node);
         if (search.Goal ? (*search.Goal)(state) : rules.IsWon(state)) return found(node);
         Expand(rules, space, state, search.AllowLids, actions, next);
@@ -361,6 +368,7 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
         }
         if (space.Size() >= search.MaxStates) {
             result.StatesSearched = space.Size();
+            if (search.BestEffort) result.Plan = PlanTo(space, nearest);
             return result;
         }
     }

@@ -26,6 +26,9 @@ class StageSolver {
         // estimate that steers the search there, given the state and its bound to the win.
         std::function<bool(const BoardState&)> Goal;
         std::function<int(const BoardState&, int)> GoalBound;
+        // When the effort runs out, the plan leads to the searched state nearest the goal by
+        // the bound: a way forward for a player who cannot see far, not a proof.
+        bool BestEffort = false;
     };
 
     enum class Status { Winnable, Unwinnable, Undecided };
@@ -35,6 +38,7 @@ class StageSolver {
         std::vector<BoardAction> Plan;
         size_t StatesSearched = 0;
         bool Shortest = false;  // the plan is proven shortest
+        // Undecided with BestEffort: Plan holds the way toward the nearest state found.
 
         bool UsesLid() const;
         // Moves, redrops and releases: the actions that take the player a drag.
