@@ -9,7 +9,7 @@
 #include "levels/rules/FairTimes.h"
 
 std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& files,
-                                  const FairPlay::Options& fair) {
+                                  const FairPlay::Options& fair, bool boosters) {
     std::vector<SurveyedLevel> levels(files.size());
     std::atomic<size_t> next = 0;
     auto work = [&] {
@@ -22,7 +22,7 @@ std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& file
                 continue;
             }
             level.Stage = std::move(stage).Value();
-            level.Report = LevelReport::Make(level.Stage.Config, fair);
+            level.Report = LevelReport::Make(level.Stage.Config, fair, boosters);
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 32u);

@@ -16,7 +16,7 @@ struct SurveyedLevel {
 };
 
 std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& files,
-                                  const FairPlay::Options& fair);
+                                  const FairPlay::Options& fair, bool boosters = true);
 
 // The report's lines for one level.
 std::vector<std::string> Describe(const SurveyedLevel& level);

@@ -10,9 +10,11 @@
 
 namespace {
 
-constexpr double SPIKE = 1.5;      // over the median of the five before
-constexpr double BREATHER = 0.85;  // under the mean of the two on each side
-constexpr int BREATHER_EVERY = 7;  // at least one breather in any run this long
+constexpr double SPIKE = 1.5;        // over the median of the five before,
+constexpr double SPIKE_POINTS = 20;  // and this much more: early scores are small, and a few
+                                     // drags more would double them
+constexpr double BREATHER = 0.85;    // under the mean of the two on each side
+constexpr int BREATHER_EVERY = 7;    // at least one breather in any run this long
 constexpr double FAIR_SHARE = 0.95;
 // From this level on, any run of CUSTOMER_EVERY levels has one with customers.
 constexpr size_t CUSTOMERS_FROM = 8;
@@ -87,7 +89,7 @@ int Lint(const LintArgs& args) {
     }
     const auto& files =
         args.List == "allStages" ? container.Value().allStages : container.Value().allStages2;
-    const auto levels = Survey(files, args.Fair);
+    const auto levels = Survey(files, args.Fair, false);
     std::vector<double> scores;
     for (const auto& level : levels) scores.push_back(level.Report.Score);
     int flagged = 0;
@@ -98,7 +100,7 @@ int Lint(const LintArgs& args) {
         if (i >= 3) {
             const std::vector<double> before(scores.begin() + (i >= 5 ? i - 5 : 0),
                                              scores.begin() + i);
-            if (scores[i] > SPIKE * Median(before))
+            if (scores[i] > SPIKE * Median(before) + SPIKE_POINTS)
                 flags.push_back(
                     fmt::format("spike: {:.1f} against {:.1f} before", scores[i], Median(before)));
         }

@@ -195,7 +195,8 @@ double LevelReport::DifficultyScore(int drags, double branching, double deadEnds
     return drags + 2 * branching + 30 * deadEnds + 40 * hidden;
 }
 
-LevelReport LevelReport::Make(const StageDataConfig& config, const FairPlay::Options& fair) {
+LevelReport LevelReport::Make(const StageDataConfig& config, const FairPlay::Options& fair,
+                              bool boosters) {
     LevelReport report;
     auto layout = BoardLayout::FromStage(config);
     if (!layout) return report;
@@ -211,7 +212,7 @@ LevelReport LevelReport::Make(const StageDataConfig& config, const FairPlay::Opt
     report.HiddenDepth = Hiding(config);
     report.Score =
         DifficultyScore(report.Drags, report.Branching, report.DeadEnds, report.HiddenDepth);
-    report.Boosters = BoosterGains(config, report.Drags);
+    if (boosters) report.Boosters = BoosterGains(config, report.Drags);
     report.Fair = FairPlay::Measure(config, fair);
     return report;
 }

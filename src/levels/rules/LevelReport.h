@@ -32,6 +32,8 @@ struct LevelReport {
 
     FairPlay::Result Fair;
 
-    static LevelReport Make(const StageDataConfig& config, const FairPlay::Options& fair);
+    // `boosters` false leaves the booster check out (a list's lint does not read it).
+    static LevelReport Make(const StageDataConfig& config, const FairPlay::Options& fair,
+                            bool boosters = true);
     static double DifficultyScore(int drags, double branching, double deadEnds, double hidden);
 };
