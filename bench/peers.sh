@@ -49,11 +49,13 @@ for round in $(seq "$rounds"); do
     measure godot_1 godot3 --path "$work/godot-board" --frames=1
     rm -rf "$data"
     measure game_1 "$game" --data-dir "$data" --level $level --frames 1
+    # A returning player starts on the loading screen and goes home; these open the level itself.
+    measure level_1 "$game" --data-dir "$data" --scene gameplay --level $level --frames 1
     measure empty_n "$work/empty" $frames
     measure godot_n godot3 --path "$work/godot-board" --frames=$frames
     measure game_play "$game" --data-dir "$data" --autoplay --levels $level-$level --frames $frames
     measure paced_n "$work/paced" $frames
-    measure game_idle "$game" --data-dir "$data" --level $level --frames $frames
+    measure game_idle "$game" --data-dir "$data" --scene gameplay --level $level --frames $frames
 done
 
 awk -v frames=$frames '
@@ -74,9 +76,11 @@ END {
     print "| --- | --- | --- | --- | --- | --- |"
     row("start to first frame, wall", median("game_1", 2), median("empty_1", 2), median("godot_1", 2), "s", 1)
     row("start, CPU", median("game_1", 3), median("empty_1", 3), median("godot_1", 3), "s", 1)
+    row("start to first frame of the level, wall", median("level_1", 2), median("empty_1", 2), median("godot_1", 2), "s", 1)
+    row("start to first frame of the level, CPU", median("level_1", 3), median("empty_1", 3), median("godot_1", 3), "s", 1)
     row("peak RSS", median("game_play", 4), median("empty_n", 4), median("godot_n", 4), "MiB", 1 / 1024)
-    # The bot plans with the level solver, whose search is most of what the game holds above
-    # the window: the same level on screen without it.
+    # The bot plans with the level solver, whose search is a good part of what the game holds
+    # above the window: the same level on screen without it.
     row("peak RSS, level on screen, no bot", median("game_idle", 4), median("empty_n", 4), median("godot_n", 4), "MiB", 1 / 1024)
     game_frame = (median("game_play", 3) - median("game_1", 3)) / (frames - 1)
     empty_frame = (median("empty_n", 3) - median("empty_1", 3)) / (frames - 1)
