@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,29 @@ TEST_F(SkeletonTest, OneShotEventsFireOnceAndLargeStepsCatchEveryPass) {
     EXPECT_EQ(events.size(), 5u);
 }
 
+// A loop far shorter than the step, or a step no clock can hold, neither floods the listeners
+// nor counts passes past an integer.
+TEST(SkeletonEventsTest, StepsOverVeryManyLoopsFireOnlyTheLastOnes) {
+    auto data = SkeletonData::Parse(
+        R"({"bones": [{"name": "a"}], "animations": {"tick": {"duration": 0.001,
+            "events": [{"time": 0.0005, "name": "t"}]}}})",
+        "ticking");
+    ASSERT_NE(data, nullptr);
+    AnimationState state(*data);
+    size_t heard = 0;
+    state.AddEventListener([&](int, const Animation&, const EventKey&) { ++heard; });
+    constexpr size_t most = AnimationState::MAX_PASSES_PER_UPDATE;
+    state.SetAnimation(0, "tick", true);
+    state.Update(1);  // a thousand loops
+    EXPECT_EQ(heard, most);
+    for (float step : {1e30f, std::numeric_limits<float>::infinity()}) {
+        heard = 0;
+        state.SetAnimation(0, "tick", true);
+        state.Update(step);
+        EXPECT_LE(heard, most) << step;
+    }
+}
+
 TEST_F(SkeletonTest, TimeScaleSpeedsAndStopsTheClock) {
     state.SetAnimation(0, "wave", false);
     state.SetTimeScale(2);
@@ -231,6 +255,10 @@ TEST(SkeletonDataTest, BrokenFilesAreLoggedAndRefused) {
         R"({"bones": [{"name": "a", "parent": "b"}]})",
         R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})",
         R"({"bones": [{"name": "a", "x": "far"}]})",
+        // Times past a float's range would read as infinity.
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": 1e89}]}}}}})",
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"events": [{"time": -1e39, "name": "e"}]}}})",
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"duration": 1e39}}})",
     };
     for (const char* text : cases) {
         LogCapture log;

@@ -1,5 +1,6 @@
 #include "platform/skeleton/AnimationState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log/Log.h"
@@ -40,13 +41,20 @@ void AnimationState::ClearTracks() {
 void AnimationState::CollectEvents(int track, const TrackEntry& entry, float from, float to,
                                    std::vector<Fired>& out) {
     const Animation& a = *entry._animation;
-    if (a.events.empty() || to <= from) return;
+    if (a.events.empty() || !(to > from)) return;
     const bool loops = entry._loop && a.duration > 0;
-    const int firstPass = loops ? static_cast<int>(std::floor(from / a.duration)) : 0;
-    const int lastPass = loops ? static_cast<int>(std::floor(to / a.duration)) : 0;
-    for (int pass = firstPass; pass <= lastPass; ++pass)
+    // Passes are counted in double, and a step over more than MAX_PASSES_PER_UPDATE loops fires
+    // only the last of them: a very short loop or a very long step must neither overflow the
+    // count nor flood the listeners.
+    const double length = a.duration;
+    const double first = loops ? std::floor(from / length) : 0;
+    const double last = loops ? std::floor(to / length) : 0;
+    if (!std::isfinite(first) || !std::isfinite(last)) return;
+    const double skipped = std::max(0.0, last - first - (MAX_PASSES_PER_UPDATE - 1));
+    const int passes = static_cast<int>(std::min(last - first, MAX_PASSES_PER_UPDATE - 1.0)) + 1;
+    for (int i = 0; i < passes; ++i)
         for (const EventKey& e : a.events) {
-            const float at = pass * a.duration + e.time;
+            const double at = (first + skipped + i) * length + e.time;
             if (at >= from && at < to) out.push_back({track, &a, &e});
         }
 }

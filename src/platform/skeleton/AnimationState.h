@@ -39,6 +39,8 @@ class TrackEntry {
 // a swap of the skeleton data.
 class AnimationState final : public Object {
   public:
+    // Loops of one track whose events one update may fire; a longer step fires the last ones.
+    static constexpr int MAX_PASSES_PER_UPDATE = 64;
     // track, animation, event
     using EventListener = std::function<void(int, const Animation&, const EventKey&)>;
 

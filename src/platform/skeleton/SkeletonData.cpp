@@ -1,7 +1,10 @@
 #include "platform/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "platform/log/Log.h"
@@ -52,10 +55,19 @@ Curve ParseCurve(const json& key) {
     return key.value("curve", std::string("linear")) == "stepped" ? Curve::Stepped : Curve::Linear;
 }
 
+// A time in seconds that fits a float: a larger one (1e89) would read as infinity and leave
+// every later sum of times undefined.
+float Seconds(const json& j, const char* key, float fallback) {
+    const double seconds = j.value(key, static_cast<double>(fallback));
+    if (!(std::abs(seconds) <= std::numeric_limits<float>::max()))
+        throw std::runtime_error(std::string(key) + " is out of range");
+    return static_cast<float>(seconds);
+}
+
 template <class V, class F>
 std::vector<Key<V>> ParseKeys(const json& list, F value) {
     std::vector<Key<V>> keys;
-    for (const json& k : list) keys.push_back({k.value("time", 0.f), value(k), ParseCurve(k)});
+    for (const json& k : list) keys.push_back({Seconds(k, "time", 0), value(k), ParseCurve(k)});
     std::sort(keys.begin(), keys.end(),
               [](const Key<V>& a, const Key<V>& b) { return a.time < b.time; });
     return keys;
@@ -192,14 +204,14 @@ class SkeletonLoader {
             anim.slots.push_back(std::move(timeline));
         }
         for (const json& e : a.value("events", json::array())) {
-            anim.events.push_back({e.value("time", 0.f), e.at("name").get<std::string>(),
+            anim.events.push_back({Seconds(e, "time", 0), e.at("name").get<std::string>(),
                                    e.value("int", 0), e.value("float", 0.f),
                                    e.value("string", std::string())});
             last = std::max(last, anim.events.back().time);
         }
         std::sort(anim.events.begin(), anim.events.end(),
                   [](const EventKey& x, const EventKey& y) { return x.time < y.time; });
-        anim.duration = a.value("duration", last);
+        anim.duration = Seconds(a, "duration", last);
         return anim;
     }
 };
