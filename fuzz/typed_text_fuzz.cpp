@@ -1,13 +1,16 @@
 // Text the player types into a one-line field, in any bytes a keyboard, a paste or an on-screen
-// keyboard may send, mixed with Backspace and Enter: the field edits it and the canvas draws it,
-// in the field and as a wrapped, outlined label such as a name tag.
+// keyboard may send, mixed with Backspace and Enter: the field edits it, the profile stores it as
+// the player's name, and the canvas draws it, in the field and as the wrapped, outlined name tag.
 #include <cstdlib>
 
 #include "FuzzInput.h"
+#include "game/cosmetics/ProfileData.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
+#include "platform/ui/Utf8.h"
 
 using namespace engine;
 
@@ -33,6 +37,7 @@ struct Screen {
     Text* nameTag = nullptr;
 
     Screen() {
+        SetStore(std::make_unique<MemoryKeyValueStore>());
         RenderSystem::Current().SetRenderer(std::make_unique<NullRenderer>(PixelSize{1080, 1920}));
         UIEventSystem::Current();
         GameObject* canvas = engine.CreateObject("Canvas");
@@ -70,6 +75,23 @@ struct Screen {
     }
 };
 
+// The name as the profile keeps it: what was typed, cut on a character boundary within the
+// limits, and drawn the same however often it is cleaned for a label.
+std::string StoredName(std::string_view typed) {
+    ProfileData::SetUserName(typed);
+    const std::string stored = ProfileData::UserName();
+    if (typed.empty()) {
+        if (stored != ProfileData::DEFAULT_NAME) std::abort();
+    } else if (stored.size() > ProfileData::MAX_NAME_BYTES ||
+               utf8::CharacterCount(stored) > ProfileData::MAX_NAME_CHARACTERS ||
+               typed.substr(0, stored.size()) != stored) {
+        std::abort();
+    }
+    const std::string shown = ProfileData::DisplayName(stored);
+    if (ProfileData::DisplayName(shown) != shown) std::abort();
+    return shown;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -100,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Text past a frame's room comes in later frames; all of it reaches the field before the
     // next input clicks it.
     while (Input::QueuedEvents() > 0) screen.engine.Step(kDt);
-    screen.nameTag->SetText(screen.field->GetText() + "\n" + input);
+    // A name from elsewhere (an older build, a hand-edited profile) may hold any bytes at all.
+    StoredName(input);
+    screen.nameTag->SetText(StoredName(screen.field->GetText()) + "\n" + input);
     screen.engine.Step(kDt);
     screen.field->DeactivateInputField();
     screen.engine.Step(kDt);
