@@ -23,8 +23,10 @@
 #include "game/shell/popup/Popup.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
+#include "game/stage/MaskInvertManager.h"
 #include "game/stage/ShipperController.h"
 #include "game/stage/ShipperManager.h"
+#include "game/stage/TutorialPopup.h"
 #include "levels/rules/BoardRules.h"
 #include "levels/rules/OrderFirst.h"
 #include "levels/rules/StageSolver.h"
@@ -101,6 +103,8 @@ enum class TourStep {
     Done
 };
 TourStep g_tour = TourStep::Outfits;
+// Frames a booster pressed in its tutorial is given to finish what it does to the board.
+constexpr int BOOSTER_SETTLE_FRAMES = 90;
 
 // The button the bot presses on each popup, by the popup's object name.
 struct PopupAnswer {
@@ -422,11 +426,20 @@ void AutoplayController::Update() {
         RunGesture();
         return;
     }
+    if (AnswerTutorial()) return;
     if (!Settled()) {
         _quietFrames = 0;
         return;
     }
     if (++_quietFrames < QUIET_FRAMES) return;
+    if (_replan) {
+        // A booster's flights, regroup and merges play out before the board is read.
+        if (++_replanFrames < BOOSTER_SETTLE_FRAMES) return;
+        _replan = false;
+        _replanFrames = 0;
+        ReplanFromBoard();
+        if (_phase != Phase::Settle) return;
+    }
     ServeCustomer();
     if (_next >= _plan.size()) {
         if (_quietFrames <= NO_WIN_FRAMES) return;
@@ -524,6 +537,111 @@ std::optional<Vec3> AutoplayController::OffBoardPoint() const {
                                              Layers::GetMask({"Tray"})) == 0)
             return point;
     return std::nullopt;
+}
+
+// ---- Tutorials
+
+bool AutoplayController::PressAt(const GameObject& object, const std::string& what) {
+    const auto at = ScreenCentre(object);
+    if (!at) return false;
+    fmt::print("level {}: pressed {}\n", _level, what);
+    std::fflush(stdout);
+    Input::InjectPointerDown(*at);
+    _pressAt = *at;
+    _pressing = true;
+    return true;
+}
+
+bool AutoplayController::AnswerTutorial() {
+    if (_pressing) {
+        Input::InjectPointerUp(_pressAt);
+        _pressing = false;
+        _tutorialFrames = 0;
+        return true;
+    }
+    UIManager* ui = UIManager::Instance();
+    if (GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr) {
+        // The time reset's clock and the like close themselves; a tutorial's wants its button.
+        GameButton* close =
+            popup->GetComponent<TutorialPopup>() ? FindButton(*popup, "Close") : nullptr;
+        const auto* group = popup->GetComponent<CanvasGroup>();
+        if (close && close->IsInteractable() && DoneGrowing(*close, *popup) &&
+            !(group && group->Alpha() < 1) && ++_tutorialFrames >= POPUP_SETTLE_FRAMES)
+            PressAt(close->GetGameObject(), "Close on " + popup->Name());
+        _quietFrames = 0;
+        return true;
+    }
+    auto* drag = DragItemController::Instance();
+    if (drag && drag->CheckTrayMode() && !drag->BlockTouch() && Settled()) {
+        // The tray sweep armed by its spotlight: the first tray with skewers to sweep.
+        for (const auto& tray : Stage()->Trays()) {
+            if (!tray || tray->IsMergePending() || tray->GetItemOnTray(false).empty()) continue;
+            fmt::print("level {}: picked a tray for the sweep\n", _level);
+            Tap(tray->GetTransform().Position() + LID_TAP);
+            _phase = Phase::Gesture;
+            _replan = true;
+            return true;
+        }
+    }
+    const auto* mask = MaskInvertManager::Instance();
+    const RectTransform* hand = mask ? mask->Hand() : nullptr;
+    if (!hand || !hand->GetGameObject().ActiveInHierarchy()) {
+        _tutorialFrames = 0;
+        return drag && drag->BlockTouch();
+    }
+    // The spotlight has closed in: the hand points at the booster's button through its hole.
+    _replan = true;
+    _quietFrames = 0;
+    if (++_tutorialFrames >= POPUP_SETTLE_FRAMES)
+        PressAt(hand->GetGameObject(), "the spotlit booster");
+    return true;
+}
+
+void AutoplayController::ReplanFromBoard() {
+    const StageDataSO* stage = Stage() ? Stage()->StageData() : nullptr;
+    if (!stage) return;
+    StageDataConfig config = stage->Config;
+    config.TrayData.clear();
+    for (const auto& tray : Stage()->Trays()) {
+        if (!tray) continue;
+        TrayData data = tray->Data();
+        // The tray keeps its lock as a kind; the level names it by item id.
+        data.BlockSkewerId =
+            tray->BlockSkewerId() < 0 ? -1 : Stage()->GetRawId(tray->BlockSkewerId());
+        data.IsAds = tray->IsBlockAds();
+        // A tray at a row stands as its slots now, then the rows behind; a locked one as it was.
+        if (tray->CurrentRow() >= 0) {
+            RowSkewerData slots;
+            for (const ItemController* item : tray->GetItemOnTray(true))
+                slots.SkewerDatas.push_back(
+                    {item && !item->IsMerged() ? Stage()->GetRawId(item->ID()) : -1, false});
+            data.RowSkewerDatas.erase(data.RowSkewerDatas.begin(),
+                                      data.RowSkewerDatas.begin() + tray->CurrentRow() + 1);
+            data.RowSkewerDatas.insert(data.RowSkewerDatas.begin(), slots);
+        }
+        config.TrayData.push_back(std::move(data));
+    }
+    auto layout = BoardLayout::FromStage(config);
+    if (!layout) {
+        LogError("level {}: the board after the tutorial reads as no level: {}", _level,
+                 layout.Error());
+        Finish(false);
+        return;
+    }
+    _layout = std::move(layout).Value();
+    const auto plans = StageSolver::SolvePreferringShutLids(*_layout);
+    const auto& result = plans.Preferred();
+    if (result.Outcome != StageSolver::Status::Winnable) {
+        LogError("level {}: the solver finds no plan from the board after the tutorial", _level);
+        Finish(false);
+        return;
+    }
+    fmt::print("level {}: planned again from the board\n", _level);
+    std::fflush(stdout);
+    _plan = result.Plan;
+    _next = 0;
+    _state = BoardState::Initial(*_layout);
+    _servedShipper.Reset();
 }
 
 // ---- Pointer

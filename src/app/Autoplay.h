@@ -67,6 +67,12 @@ class AutoplayController : public engine::Component {
     void Plan();
     // A customer who has just come is served first: the plan starts again from its order.
     void ServeCustomer();
+    // A tutorial on the way through the pointer: its popup closed, the spotlit booster pressed
+    // (and the tray sweep's tray picked). True while it has the pointer.
+    bool AnswerTutorial();
+    bool PressAt(const engine::GameObject& object, const std::string& what);
+    // After a booster or a drop the tutorial cut short, the plan starts again from the board.
+    void ReplanFromBoard();
     void Finish(bool won);
     void NextLevel();
     bool Settled() const;
@@ -100,6 +106,9 @@ class AutoplayController : public engine::Component {
     bool _answered = false;
     engine::Vec2 _pressAt{};
     bool _skipReplay = false;
+    bool _replan = false;
+    int _tutorialFrames = 0;
+    int _replanFrames = 0;
     int _level = 0;
 };
 

@@ -17,6 +17,9 @@
 #include "game/stage/GameplayUIManager.h"
 #include "game/stage/ShipperController.h"
 #include "game/stage/ShipperManager.h"
+#include "game/stage/TutorialLayer.h"
+#include "game/stage/TutorialManager.h"
+#include "game/stage/TutorialPopupDataSO.h"
 #include "levels/records/ItemDataSO.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Layers.h"
@@ -112,6 +115,10 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     stage->SetParts(std::move(parts));
     const BoosterBar bar = BuildBoosterBar(nullptr, BoosterDataSO::Game());
     stage->SetBoosterParts(BoosterDataSO::Game(), bar.tutBooster4, bar.tutBooster4First);
+    BuildTutorialLayer(bar, BoosterDataSO::Game());
+    scene.CreateObject("TutorialManager")
+        ->AddComponent<TutorialManager>()
+        ->SetData(TutorialPopupDataSO::Game(true), TutorialPopupDataSO::Game(false));
     BuildHeartCoinBar(scene);
     GameObject* customerLane = nullptr;
     BuildGameplayUI(scene, &customerLane);

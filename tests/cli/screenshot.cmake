@@ -25,7 +25,9 @@ foreach(path Popup/Win Popup/Lose Popup/AddTime Popup/ChangeLevel Popup/HeartRes
              Popup/RewardCollect Popup/Chest Popup/Rating Popup/BoosterPurchase
              Popup/Booster3Effect Popup/Setting Popup/Quit UI/NoInternet Popup/Daily
              Popup/DailyReward Popup/DailyTask Popup/GalleryView Popup/Gallery
-             Popup/OutfitPopup Popup/Profile Popup/Avatar)
+             Popup/OutfitPopup Popup/Profile Popup/Avatar Popup/Tutorial/MoveMerge
+             Popup/Tutorial/Covered Popup/Tutorial/SkewerLock Popup/Tutorial/AdvertLid
+             Popup/Tutorial/Customers)
   get_filename_component(popup ${path} NAME)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/show_${popup}.png)
   add_test(NAME cli_show_${popup}_clean COMMAND ${CMAKE_COMMAND} -E rm -f ${png})

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Plays level 1 in a real 540 x 960 window on the current X display and wins it with two 50 ms
-# flicks of the server's own pointer, each let go over the tray it aims at. A flick that landed
-# back on its own tray leaves the level unwon.
+# Plays level 1 in a real 540 x 960 window on the current X display: closes its tutorial with a
+# click, then wins it with two 50 ms flicks of the server's own pointer, each let go over the
+# tray it aims at. A flick that landed back on its own tray leaves the level unwon.
 # Usage: window_flick.sh GAME
 set -eu
 game=$1
@@ -37,6 +37,9 @@ flick() {
         mousemove "$x1" "$y1" mouseup 1
     sleep 1
 }
+# A new player's level 1 opens with its tutorial: "Got it!" at the bottom of the panel.
+xdotool mousemove $((X + 270)) $((Y + 725)) click 1
+sleep 1.5
 # Level 1 at this size: two trays side by side over one below, each with one free slot. The
 # lower tray's second skewer goes to the right tray's free slot, its first to the left tray's;
 # each completes three of a kind.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/board/StageManager.h"
 #include "game/cosmetics/AssetsManager.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
@@ -70,6 +71,21 @@ TEST_F(ShellTest, HomeAndLevelFollowEachOtherAfterTheLoadingScreen) {
     EXPECT_GT(SecondsUntil(Scene::GAMEPLAY), 0);
     // One manager for the whole run, kept across the loads.
     EXPECT_EQ(engine_.FindObjectsOfType<GameManager>().size(), 1u);
+}
+
+// A new player goes from the loading screen straight into level 1, which teaches the move; its
+// popup comes once, and its button lets the board play.
+TEST_F(ShellTest, AFreshProfileMeetsTheFirstLevelsTutorialOnce) {
+    StartApp(Scene::GAMEPLAY);
+    EXPECT_EQ(TopPopup(), "TutorialMoveMerge(Clone)");
+    Press(Button("Close", UIManager::Instance()->GetCurrentPopup()));
+    Seconds(0.5f);
+    EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+    EXPECT_EQ(StageManager::Instance()->State(), Configs::GameState::PLAYING);
+    GameManager::Instance()->LoadScene(Scene::GAMEPLAY);
+    ASSERT_GT(SecondsUntil(Scene::GAMEPLAY), 0);
+    Seconds(1);
+    EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
 }
 
 TEST_F(ShellTest, AQuickLoadStillShowsTheLoadingScreenForItsShortestTime) {

@@ -78,6 +78,7 @@ TEST_F(ShellTest, ReplayWithTheLastHeartLeadsHomeToTheHeartShop) {
 }
 
 TEST_F(ShellTest, ReplayWithHeartsLeftPlaysTheLevelAgainForAHeart) {
+    engine::Store().SetInt("Tutorial_0_Complete", 1);  // no tutorial popup under the settings
     CommonData::SetHeart(3);
     StartApp(Scene::GAMEPLAY);
     UIManager::Instance()->ShowSetting();
@@ -135,6 +136,7 @@ TEST_F(ShellTest, EscapeAtHomeAsksBeforeQuittingAndClosesWhatIsOpen) {
 }
 
 TEST_F(ShellTest, EscapeInALevelOpensTheSettingsAndLeavesAnAnswerPopupBe) {
+    engine::Store().SetInt("Tutorial_0_Complete", 1);
     StartApp(Scene::GAMEPLAY);
     PressKey(Key::Escape);
     Seconds(0.5f);

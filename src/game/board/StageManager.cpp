@@ -112,6 +112,7 @@ void StageManager::SpawnStage() {
         shippers->ResetForStage(_stageDataSo->Config.ShipperData);
     InitTime();
     _totalItem = _totalItemRaw = _stepCount = _mergingItems = 0;
+    _playStarted = false;
     _remainingSkewers.clear();
     _itemMixSet = GetMixItem();
 
@@ -278,6 +279,7 @@ void StageManager::LogStart() {
 
 // A pick-up also restarts a customer's clock that the time booster stopped, on every level.
 void StageManager::OnDrag() {
+    _playStarted = true;
     if (IsTimeLimited() && !_timerActive) ActiveCountDown();
     if (auto* shippers = ShipperManager::Instance()) shippers->ActiveShipperCountDown();
 }

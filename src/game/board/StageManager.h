@@ -119,6 +119,8 @@ class StageManager : public Singleton<StageManager> {
     // The board camera keeps the merge point in view.
     void SetMergePoint(engine::Vec3 point) { _mergePoint = point; }
     bool IsTimerActive() const { return _timerActive; }
+    // The player has picked up a skewer in this stage.
+    bool HasPlayStarted() const { return _playStarted; }
     int GetCurrentTime() const { return _totalTime; }
     int GetLimitTime() const;
     const ItemMixSet& ItemMix() const { return *_itemMixSet; }
@@ -165,6 +167,7 @@ class StageManager : public Singleton<StageManager> {
     std::vector<engine::Ref<TrayController>> _trays;
     Configs::GameState _state = Configs::GameState::PAUSED;
     bool _timerActive = false;
+    bool _playStarted = false;
     engine::RoutineHandle _countdown;
     engine::RoutineHandle _randomEffect;
     int _totalTime = 0;

@@ -23,6 +23,7 @@
 #include "game/stage/ItemShipperUI.h"
 #include "game/stage/LosePopup.h"
 #include "game/stage/ShipperQueueManager.h"
+#include "game/stage/TutorialPopup.h"
 #include "game/stage/WinPopup.h"
 #include "platform/resources/Resources.h"
 
@@ -53,4 +54,5 @@ void RegisterResources() {
     Resources::RegisterTemplate(OutfitPopup::RESOURCE_PATH, OutfitPopupTemplate());
     Resources::RegisterTemplate(ProfilePopup::RESOURCE_PATH, ProfilePopupTemplate());
     Resources::RegisterTemplate(AvatarPopup::RESOURCE_PATH, AvatarPopupTemplate());
+    RegisterTutorialPopups();
 }

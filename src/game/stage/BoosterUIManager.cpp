@@ -11,6 +11,7 @@
 #include "game/stage/AttentionAnimation.h"
 #include "game/stage/BoosterDataSO.h"
 #include "game/stage/BuyBoosterPopup.h"
+#include "game/stage/UITarget.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -30,6 +31,8 @@ constexpr float BUTTON_SIZE = 142;
 constexpr float BUTTON_SPACING = 230;
 constexpr float HAND_BOB = 18;
 constexpr float HAND_BOB_TIME = 0.4f;
+// Booster 4's hints read over the tutorial's spotlight.
+constexpr int HINT_ORDER = 60;
 
 constexpr const char* ICONS[] = {"boosters/merge", "boosters/regroup", "boosters/time",
                                  "boosters/clear"};
@@ -159,12 +162,13 @@ namespace {
 
 BoosterUIManager::BoosterButton BuildButton(GameObject* bar, int n) {
     BoosterUIManager::BoosterButton parts;
-    const float x = (static_cast<float>(n) - 2.5f) * BUTTON_SPACING;
-    const Vec2 size{BUTTON_SIZE, BUTTON_SIZE * 1.05f};
+    const float x = BoosterButtonCentre(n).x;
+    const Vec2 size = BoosterButtonSize();
     Image* face = build::AddImage("Booster" + std::to_string(n), bar, "ui/button_round_yellow",
                                   build::CENTER, {x, 0}, size);
     GameObject* root = &face->GetGameObject();
     parts.button = root->AddComponent<GameButton>();
+    root->AddComponent<UITarget>(static_cast<UITargetType>(n));
     parts.anim = root->AddComponent<AttentionAnimation>();
 
     Image* icon = build::AddImage("On", root, ICONS[n - 1], build::CENTER, {0, 6}, size * 0.62f);
@@ -204,11 +208,20 @@ GameObject* BuildHintLabel(GameObject* bar, const std::string& name, const std::
     panel->SetRaycastTarget(false);
     build::AddText("Label", &panel->GetGameObject(), text, 40, build::BROWN, build::CENTER, {},
                    {680, 60});
+    panel->GetGameObject().AddComponent<Canvas>()->SetSortingOrder(HINT_ORDER);
     panel->GetGameObject().SetActive(false);
     return &panel->GetGameObject();
 }
 
 }  // namespace
+
+Vec2 BoosterButtonCentre(int booster) {
+    return {(static_cast<float>(booster) - 2.5f) * BUTTON_SPACING, BAR_HEIGHT / 2};
+}
+
+Vec2 BoosterButtonSize() {
+    return {BUTTON_SIZE, BUTTON_SIZE * 1.05f};
+}
 
 BoosterBar BuildBoosterBar(Transform* parent, const BoosterDataSO* boosterData) {
     BoosterBar built;
@@ -222,6 +235,7 @@ BoosterBar BuildBoosterBar(Transform* parent, const BoosterDataSO* boosterData) 
     std::array<BoosterUIManager::BoosterButton, 4> buttons;
     for (int n = 1; n <= BoosterUIManager::BOOSTER_COUNT; ++n)
         buttons[n - 1] = BuildButton(barObject, n);
+    built.buttons = buttons;
     built.tutBooster4 = BuildHintLabel(barObject, "TutBooster4", "Tap a tray to sweep it");
     built.tutBooster4First =
         BuildHintLabel(barObject, "TutBooster4First", "New: sweep a whole tray!");

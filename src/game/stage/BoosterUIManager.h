@@ -71,7 +71,12 @@ class BoosterUIManager : public Singleton<BoosterUIManager> {
 // booster 4's hint above it.
 struct BoosterBar {
     engine::GameObject* root = nullptr;
+    std::array<BoosterUIManager::BoosterButton, 4> buttons{};
     engine::GameObject* tutBooster4 = nullptr;
     engine::GameObject* tutBooster4First = nullptr;
 };
 BoosterBar BuildBoosterBar(engine::Transform* canvas, const BoosterDataSO* boosterData);
+// Where booster 1 to 4's button sits: its centre from the bottom middle of the screen, in
+// canvas units, and its size.
+engine::Vec2 BoosterButtonCentre(int booster);
+engine::Vec2 BoosterButtonSize();

@@ -8,6 +8,7 @@
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
 #include "game/shell/widgets/UIScaler.h"
+#include "game/stage/UITarget.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -184,8 +185,10 @@ Text* BuildTimer(GameObject* top, GameplayUIManager::Parts& parts) {
         build::AddImage("Timer", top, "ui/display_panel", {1, 1}, {-170, ROW_Y}, {260, 100}), 30);
     panel->SetRaycastTarget(false);
     parts.timerPanel = &panel->GetGameObject();
-    build::AddImage("Clock", &panel->GetGameObject(), "icons/clock", {0, 0.5f}, {40, 4}, {76, 76})
-        ->SetRaycastTarget(false);
+    Image* clock = build::AddImage("Clock", &panel->GetGameObject(), "icons/clock", {0, 0.5f},
+                                   {40, 4}, {76, 76});
+    clock->SetRaycastTarget(false);
+    clock->GetGameObject().AddComponent<UITarget>(UITargetType::Clock);
     Text* text = build::Outlined(build::AddText("TimerText", &panel->GetGameObject(), "00:00", 54,
                                                 Color::White(), build::CENTER, {34, 4}, {180, 80}));
     return text;
