@@ -12,7 +12,6 @@
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
-#include "game/stage/UITarget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -134,9 +133,7 @@ Template HeartCoinUITemplate(float height) {
                                             {42, 2}, {110, 64});
 
         GameObject* coins = &Pill("Coins", root, {1, 0.5f}, {-PILL_X, 0})->GetGameObject();
-        build::AddImage("CoinIcon", coins, "icons/coin", {0, 0.5f}, {40, 2}, {84, 84})
-            ->GetGameObject()
-            .AddComponent<UITarget>(UITargetType::Coin);
+        build::AddImage("CoinIcon", coins, "icons/coin", {0, 0.5f}, {40, 2}, {84, 84});
         parts.coinCountTxt = build::AddText("CoinCount", coins, "0", 40, build::BROWN,
                                             build::CENTER, {42, 2}, {112, 64});
 

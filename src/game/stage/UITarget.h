@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace engine {
 class RectTransform;
 }  // namespace engine
 
-// Kinds of on-screen anchors that tutorials and reward effects look up.
-enum class UITargetType : int {
+// The kinds of on-screen anchors that tutorials and reward effects look for.
+enum class UITargetType : int32_t {
     None = 0,
     Item1 = 1,
     Item2 = 2,
@@ -26,27 +27,27 @@ enum class UITargetType : int {
     Clock = 11,
 };
 
-// Names a user-interface rectangle by kind. Every anchor joins the class-level registry when it
-// is created and leaves it when destroyed; a tutorial object waits there inactive until a level
-// switches it on.
+// A named anchor: its rectangle joins the registry of its kind when the object is created and
+// leaves it when the object is destroyed.
 class UITarget : public engine::Component {
   public:
-    using Registry = std::map<UITargetType, std::vector<engine::Ref<engine::RectTransform>>>;
-
-    UITarget(UITargetType type = UITargetType::None, bool disableAfterInit = false)
+    explicit UITarget(UITargetType type, bool disableAfterInit = false)
         : _type(type), _disableAfterInit(disableAfterInit) {}
-
-    // Anchors of each kind in registration order; created on first use.
-    static Registry& Targets();
-    // The first live anchor of that kind, or null.
-    static engine::RectTransform* First(UITargetType type);
 
     UITargetType Type() const { return _type; }
 
+    // The anchors of each kind, in the order they were created.
+    static const std::map<UITargetType, std::vector<engine::Ref<engine::RectTransform>>>& Targets();
+    // The first anchor of that kind still there, or null.
+    static engine::RectTransform* First(UITargetType type);
+
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
   private:
+    static std::map<UITargetType, std::vector<engine::Ref<engine::RectTransform>>>& Registry();
+
     UITargetType _type;
     bool _disableAfterInit;
     engine::Ref<engine::RectTransform> _rect;
