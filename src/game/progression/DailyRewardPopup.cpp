@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/Configs.h"
 #include "core/EventManager.h"
 #include "game/progression/DailyRewardClock.h"
@@ -15,7 +17,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/time/WallClock.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/CloudServicesManager.h"
@@ -59,7 +60,45 @@ void ItemDailyReward::SetInfo(const std::vector<RewardContent>& rewardData, int 
         preview->SetInfo(content.RewardType ? content.RewardType->Preview() : "", content.Value);
         preview->GetGameObject().SetActive(true);
     }
+    ArrangePreviews();
     UpdateState();
+}
+
+void ItemDailyReward::ArrangePreviews() {
+    if (!_layout) return;
+    std::vector<PreviewReward*> shown;
+    Transform& layout = _layout->GetTransform();
+    for (int i = 0; i < layout.ChildCount(); ++i) {
+        GameObject& child = layout.GetChild(i)->Owner();
+        if (auto* preview = child.GetComponent<PreviewReward>(); preview && child.ActiveSelf())
+            shown.push_back(preview);
+    }
+    if (shown.empty()) return;
+    const Vec2 area = _layout->GetComponent<RectTransform>()->Size();
+    const int count = static_cast<int>(shown.size());
+    const int columns = std::min(count, 2);
+    const int rows = (count + columns - 1) / columns;
+    const Vec2 cell{area.x / static_cast<float>(columns), area.y / static_cast<float>(rows)};
+    for (int i = 0; i < count; ++i) {
+        auto* rect = shown[i]->GetGameObject().GetComponent<RectTransform>();
+        const Vec2 size = rect->SizeDelta();
+        const float scale = std::min({1.f, cell.x / size.x, cell.y / size.y});
+        const int row = i / columns;
+        const int inRow = row == rows - 1 ? count - row * columns : columns;
+        const float x =
+            (static_cast<float>(i % columns) - (static_cast<float>(inRow) - 1) / 2) * cell.x;
+        const float y = ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * cell.y;
+        rect->Place(build::CENTER, build::CENTER, {x, y}, size);
+        rect->GetTransform().SetLocalScale({scale, scale, 1});
+        // The picture keeps its own size, as the preview sets it, but no more than its box.
+        if (Image* picture = shown[i]->Preview()) {
+            const Vec2 art = picture->GetRectTransform().SizeDelta();
+            const Vec2 box = picture->GetRectTransform().ParentRect()->Size();
+            const float fit =
+                std::min({1.f, art.x > 0 ? box.x / art.x : 1, art.y > 0 ? box.y / art.y : 1});
+            picture->GetTransform().SetLocalScale({fit, fit, 1});
+        }
+    }
 }
 
 void ItemDailyReward::UpdateState() {
@@ -178,22 +217,29 @@ void DailyRewardPopup::OnClickClose() {
 
 namespace {
 
-constexpr Vec2 CARD_SIZE{210, 290};
+constexpr Vec2 CARD_SIZE{215, 330};
+// A preview at full size: its picture's box over its value. Cards scale it down to their cells.
+constexpr Vec2 PREVIEW_SIZE{120, 172};
+constexpr float PREVIEW_ICON = 120;
 
 Template PreviewTemplate() {
     return [](Transform* parent) {
         auto* rect =
             Engine::Current().CreateObject("Preview", parent)->AddComponent<RectTransform>();
-        rect->Place(build::CENTER, build::CENTER, {}, {90, 110});
+        rect->Place(build::CENTER, build::CENTER, {}, PREVIEW_SIZE);
         GameObject* root = &rect->GetGameObject();
-        GameObject* holder =
-            &build::Node("Holder", root, build::TOP, {0, -40}, {80, 80})->GetGameObject();
-        Image* icon = build::AddImage("Icon", holder, "", build::CENTER, {}, {80, 80});
+        GameObject* holder = &build::Node("Holder", root, build::TOP, {0, -PREVIEW_ICON / 2},
+                                          {PREVIEW_ICON, PREVIEW_ICON})
+                                  ->GetGameObject();
+        Image* icon =
+            build::AddImage("Icon", holder, "", build::CENTER, {}, {PREVIEW_ICON, PREVIEW_ICON});
         icon->SetPreserveAspect(true);
         icon->SetRaycastTarget(false);
-        Text* value = build::Outlined(build::AddText("Value", root, "", 34, Color::White(),
-                                                     build::BOTTOM, {0, 16}, {110, 44}),
-                                      3);
+        Text* value =
+            build::Outlined(build::AddText("Value", root, "", 36, Color::White(), build::BOTTOM,
+                                           {0, (PREVIEW_SIZE.y - PREVIEW_ICON) / 2},
+                                           {PREVIEW_SIZE.x, PREVIEW_SIZE.y - PREVIEW_ICON}),
+                            3);
         root->AddComponent<PreviewReward>()->SetParts(icon, value);
         return root;
     };
@@ -210,23 +256,21 @@ ItemDailyReward* BuildCard(GameObject* parent, int i, Vec2 position) {
         build::AddImage("BgEligible", card, "ui/panel", build::CENTER, {}, CARD_SIZE), 30);
     eligible->SetColor(build::GOLD);
     Text* day = build::Outlined(
-        build::AddText("Day", card, "DAY 1", 38, Color::White(), build::TOP, {0, -32}, {200, 50}),
+        build::AddText("Day", card, "DAY 1", 36, Color::White(), build::TOP, {0, -32}, {200, 50}),
         4);
+    day->SetWrap(false);
+    // Below the day's title, with a margin all round.
     GameObject* layout =
-        &build::Node("Layout", card, build::CENTER, {0, -20}, {200, 200})->GetGameObject();
-    auto* grid = layout->AddComponent<GridLayoutGroup>();
-    grid->SetCellSize({90, 110});
-    grid->SetSpacing({6, 0});
-    grid->SetColumnCount(2);
-    grid->SetChildAlignment(TextAnchor::MiddleCenter);
+        &build::Node("Layout", card, build::CENTER, {0, -27}, {CARD_SIZE.x - 15, 256})
+             ->GetGameObject();
     Engine::Current().Instantiate(PreviewTemplate(), &layout->GetTransform());
     GameObject* received = &build::Fill("BgReceived", card)->GetGameObject();
     Image* shade = build::Sliced(
         build::AddImage("Shade", received, "ui/panel", build::CENTER, {}, CARD_SIZE), 30);
     shade->SetColor(Color::Hex(0x264653).WithAlpha(0.55f));
-    build::Outlined(build::AddText("Taken", received, "Claimed", 40, Color::White(), build::CENTER,
-                                   {0, 0}, {200, 60}),
-                    4);
+    // A tick beside the title marks the day taken, clear of the gift under the shade.
+    build::AddImage("Taken", received, "icons/tick", build::TOP, {85, -32}, {36, 36})
+        ->SetPreserveAspect(true);
     auto* item = card->AddComponent<ItemDailyReward>();
     item->SetParts(&eligible->GetGameObject(), received, day, layout, PreviewTemplate());
     return item;
@@ -242,16 +286,16 @@ DailyRewardPopup* BuildDailyRewardUI(GameObject* parent) {
     // Four cards over three, the seventh day closing the week.
     for (int i = 0; i < DailyRewardPopup::MAX_DAILY_REWARD; ++i) {
         const bool top = i < 4;
-        const float x = top ? (i - 1.5f) * 225 : (i - 5) * 225.0f;
-        parts.items[i] = BuildCard(main, i, {x, top ? 300.0f : -10.0f});
+        const float x = top ? (i - 1.5f) * 228 : (i - 5) * 228.0f;
+        parts.items[i] = BuildCard(main, i, {x, top ? 320.0f : -40.0f});
     }
     parts.btnClaim = build::AddButton("Claim", main, "ui/button_green", "Claim", build::CENTER,
-                                      {0, -300}, {400, 150});
+                                      {0, -330}, {400, 150});
     parts.textTomorrow = &build::AddText("Tomorrow", root, "Come back tomorrow for the next gift",
-                                         44, build::BROWN, build::CENTER, {0, -300}, {860, 80})
+                                         44, build::BROWN, build::CENTER, {0, -330}, {860, 80})
                               ->GetGameObject();
     parts.skipDayCheatBtn = build::AddButton("SkipDay", root, "ui/button_blue", "Skip day",
-                                             build::CENTER, {0, -440}, {280, 100});
+                                             build::CENTER, {0, -470}, {280, 100});
     parts.endText = &build::AddText("End", root, "You have claimed every daily gift!", 52,
                                     build::BROWN, build::CENTER, {0, 60}, {820, 200})
                          ->GetGameObject();

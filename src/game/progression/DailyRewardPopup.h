@@ -32,6 +32,10 @@ class ItemDailyReward : public engine::Component {
     int ShownPreviews() const;
 
   private:
+    // Lays the shown previews out in rows of two, a lone last one centred, each scaled down to
+    // fit its cell and its picture to its box, whatever the gift's size or its pictures'.
+    void ArrangePreviews();
+
     std::vector<RewardContent> _rewardData;
     engine::Ref<engine::GameObject> _bgEligible, _bgReceived, _layout;
     engine::Ref<engine::Text> _txtDay;

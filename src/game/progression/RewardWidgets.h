@@ -52,6 +52,7 @@ class PreviewReward : public engine::Component {
   public:
     void SetParts(engine::Image* preview, engine::Text* txtValue);
     void SetInfo(const std::string& preview, int value);
+    engine::Image* Preview() const { return _preview.Get(); }
 
   private:
     engine::Ref<engine::Image> _preview;

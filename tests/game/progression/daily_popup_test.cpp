@@ -11,6 +11,7 @@
 #include "game/shell/widgets/GameButton.h"
 #include "platform/time/WallClock.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -43,6 +44,17 @@ class DailyRewardPopupTest : public PopupTest {
         if (!claim || !claim->GetGameObject().ActiveInHierarchy()) return false;
         calendar.OnClickClaim();
         return true;
+    }
+    // Where a part draws in canvas space: a text's own glyphs, anything else its rectangle.
+    static Rect Drawn(RectTransform& rect) {
+        const Rect box = rect.CanvasRect();
+        auto* text = rect.GetGameObject().GetComponent<Text>();
+        const Vec2 glyphs = text ? text->PreferredSize() : Vec2{};
+        if (glyphs.x <= 0 || rect.Size().x <= 0) return box;
+        const float scale = box.width / rect.Size().x;
+        const Vec2 size = glyphs * scale;
+        const Vec2 centre = box.Center();
+        return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     }
     static bool Shown(DailyRewardPopup& calendar, const std::string& name) {
         for (RectTransform* t :
@@ -104,6 +116,47 @@ TEST_F(DailyRewardPopupTest, TheNextCardStaysMarkedAfterTodaysClaimAndShowsItsGi
     calendar->UpdateState();
     EXPECT_EQ(calendar->Items()[6]->ShownPreviews(), 3);
     EXPECT_EQ(calendar->Items()[3]->ShownPreviews(), 2);
+}
+
+// Every card's pictures and amounts sit inside it, under its title and clear of each other, in
+// both weeks: gifts of one, two and three kinds, and the skins' pictures of their own size.
+TEST_F(DailyRewardPopupTest, ACardsPreviewsFitInsideItAndNeverOverlap) {
+    DailyRewardPopup* calendar = Open();
+    ASSERT_NE(calendar, nullptr);
+    auto apart = [](const Rect& a, const Rect& b) {
+        constexpr float slack = 0.5f;
+        return a.x + a.width <= b.x + slack || b.x + b.width <= a.x + slack ||
+               a.y + a.height <= b.y + slack || b.y + b.height <= a.y + slack;
+    };
+    auto inside = [](const Rect& inner, const Rect& outer) {
+        constexpr float slack = 0.5f;
+        return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+               inner.x + inner.width <= outer.x + outer.width + slack &&
+               inner.y + inner.height <= outer.y + outer.height + slack;
+    };
+    for (int count : {0, 8}) {
+        UserData::SetDailyRewardCount(count);
+        calendar->UpdateState();
+        Step();
+        for (const auto& item : calendar->Items()) {
+            const int day = item->Index() + 1;
+            const Rect card = item->GetGameObject().GetComponent<RectTransform>()->CanvasRect();
+            std::vector<Rect> parts;
+            for (RectTransform* t :
+                 item->GetGameObject().GetComponentsInChildren<RectTransform>()) {
+                const std::string& name = t->GetGameObject().Name();
+                if (name == "Day" || name == "Icon" || name == "Value" || name == "Taken")
+                    parts.push_back(Drawn(*t));
+            }
+            ASSERT_GE(parts.size(), 2u) << "day " << day;
+            for (std::size_t a = 0; a < parts.size(); ++a) {
+                EXPECT_TRUE(inside(parts[a], card)) << "day " << day << " part " << a;
+                for (std::size_t b = a + 1; b < parts.size(); ++b)
+                    EXPECT_TRUE(apart(parts[a], parts[b]))
+                        << "day " << day << " parts " << a << " and " << b;
+            }
+        }
+    }
 }
 
 TEST_F(DailyRewardPopupTest, TheSkipDayButtonShowsOnlyInDebugRuns) {
