@@ -4,6 +4,7 @@
 
 #include "app/AddressSpace.h"
 #include "app/Autoplay.h"
+#include "app/BotProfile.h"
 #include "app/DebugTools.h"
 #include "app/FixedStep.h"
 #include "app/Screenshot.h"
@@ -111,6 +112,31 @@ void OpenBotData(const Options& options) {
     HalvaneSDK::SetAttribution(std::make_unique<HalvaneSDK::MemoryEventSink>());
 }
 
+// The bot's own profile, kept from run to run in its folder; the events stay in memory as on a
+// fresh profile. False, with one log line, when the folder is not the bot's to write.
+bool OpenKeptBotData(const Options& options) {
+    engine::SetDataFolder(options.dataDir);
+    const std::filesystem::path folder = options.botProfile;
+    if (const std::string problem = BotProfileProblem(folder, engine::DataFolder());
+        !problem.empty()) {
+        engine::LogError("{}", problem);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    auto sqlite = std::make_unique<engine::SqliteKeyValueStore>(
+        folder / engine::SqliteKeyValueStore::FILE_NAME);
+    if (!sqlite->IsPersistent()) {
+        engine::LogError("the bot's profile in {} cannot be opened", folder.string());
+        return false;
+    }
+    engine::SetStore(std::move(sqlite));
+    HalvaneSDK::UseServices(engine::DataFolder(), {}, options.remoteConfigFile);
+    HalvaneSDK::SetAnalytics(std::make_unique<HalvaneSDK::MemoryEventSink>());
+    HalvaneSDK::SetAttribution(std::make_unique<HalvaneSDK::MemoryEventSink>());
+    return true;
+}
+
 // Input comes first so everything later in the frame reads this frame's pointer.
 void AddSystems(engine::Engine& engine, const Options& options) {
     engine.GetOrAddSystem<engine::Input>();
@@ -186,9 +212,21 @@ int Run(const Options& options) {
     if (options.autoplay && options.botOnProfile) {
         EnableAutoplay({.onProfile = true});
         if (!OpenPlayerData(options)) return ShowStoreNotice(options);
+    } else if (options.autoplay && !options.botProfile.empty()) {
+        if (!options.levels.empty() || options.level > 0) {
+            engine::LogError(
+                "--bot-profile plays the profile's own next level; "
+                "--levels and --level do not go with it");
+            return 2;
+        }
+        EnableAutoplay({.keptProfile = true});
+        if (!OpenKeptBotData(options)) return 2;
     } else if (options.autoplay) {
         if (!EnableAutoplay(options.levels, options.level)) return 2;
         OpenBotData(options);
+    } else if (!options.botProfile.empty()) {
+        engine::LogError("--bot-profile goes with --autoplay");
+        return 2;
     } else {
         if (!OpenPlayerData(options)) return ShowStoreNotice(options);
         if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);

@@ -29,6 +29,9 @@ struct Options {
     std::optional<int64_t> clockStart;
     std::string levels;
     int level = 0;
+    // With --autoplay: the bot plays one sitting (today's gift, the next level, home again) on
+    // the profile kept in this folder, instead of a fresh one that ends with the run.
+    std::string botProfile;
     std::string servicesFile;      // empty: services.json in the data folder
     std::string remoteConfigFile;  // empty: remote_config.json in the data folder
     // Window and screenshot size in pixels.

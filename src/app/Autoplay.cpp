@@ -17,7 +17,11 @@
 #include "game/cosmetics/GalleryView.h"
 #include "game/cosmetics/OutfitPopup.h"
 #include "game/progression/CommonData.h"
+#include "game/progression/DailyPopup.h"
 #include "game/progression/DailyRewardClock.h"
+#include "game/progression/DailyTaskData.h"
+#include "game/progression/DailyTaskManager.h"
+#include "game/progression/TaskDataSO.h"
 #include "game/progression/UserData.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/popup/Popup.h"
@@ -57,6 +61,8 @@ int g_won = 0;
 int g_lost = 0;
 // The next level the bot expects to play; a spawn beyond it means levels were skipped.
 int g_nextLevel = 1;
+// Whether the bot has opened the finished calendar this run.
+bool g_sawCalendarEnd = false;
 
 // Frames the finger takes from the skewer to its target, like a quick swipe.
 constexpr int CARRY_FRAMES = 14;
@@ -158,6 +164,7 @@ void EnableAutoplay(AutoplayOptions options) {
     g_prepared = false;
     g_won = g_lost = 0;
     g_nextLevel = options.first;
+    g_sawCalendarEnd = false;
 }
 
 bool EnableAutoplay(const std::string& levels, int level) {
@@ -195,6 +202,8 @@ void PrepareAutoplay() {
     if (g_options.onProfile) {
         g_options.first = g_nextLevel = UserData::CurrentLevel() + 1;
         g_options.last = std::numeric_limits<int>::max() - 1;
+    } else if (g_options.keptProfile) {
+        g_options.first = g_options.last = g_nextLevel = UserData::CurrentLevel() + 1;
     } else {
         // The list follows the remote switch as the server gives it now, so a run can choose it.
         auto& remote = HalvaneSDK::RemoteConfig();
@@ -322,7 +331,8 @@ void AutoplayController::OnWinLose(bool won) {
     if (_phase == Phase::Outcome || _phase == Phase::Popup) return;
     if (won) {
         Finish(true);
-        if (_level >= g_options.last) return;
+        // A sitting on a kept profile ends at home, through the win popup's Home.
+        if (_level >= g_options.last && !g_options.keptProfile) return;
     }
     _phase = Phase::Popup;
     _popupFrames = 0;
@@ -356,7 +366,9 @@ void AutoplayController::AnswerPopup() {
     for (PopupAnswer answer : POPUP_ANSWERS) {
         if (popup->Name() != answer.popup) continue;
         known = true;
-        if (answer.popup == "Win(Clone)" && _level % HOME_EVERY == 0) answer.button = "Home";
+        const bool sittingOver = g_options.keptProfile && _level >= g_options.last;
+        if (answer.popup == "Win(Clone)" && (_level % HOME_EVERY == 0 || sittingOver))
+            answer.button = "Home";
         GameButton* button = FindButton(*popup, answer.button);
         const auto at = button ? ScreenCentre(button->GetGameObject()) : std::nullopt;
         if (!at || !button->IsInteractable() || !DoneGrowing(*button, *popup)) continue;
@@ -389,7 +401,7 @@ void AutoplayController::Finish(bool won) {
     }
     std::fflush(stdout);
     if (_level >= g_options.last) {
-        Engine::Current().Quit();
+        if (!(won && g_options.keptProfile)) Engine::Current().Quit();
         return;
     }
     const bool decidedByGame = Stage() && Stage()->State() == Configs::GameState::OVER;
@@ -698,6 +710,62 @@ void AutoplayController::RunGesture() {
 
 // ---- Home
 
+namespace {
+
+bool ShownIn(GameObject& root, std::string_view name) {
+    for (const RectTransform* rect : root.GetComponentsInChildren<RectTransform>())
+        if (rect->GetGameObject().Name() == name) return true;
+    return false;
+}
+
+bool GiftDue() {
+    return UserData::DailyRewardCount() < DAILY_GIFTS && Utils::CheckValidDailyReward();
+}
+
+bool TaskWaiting() {
+    return DailyTaskManager::AnyTaskClaimable(TaskDataContainerSO::Shipped());
+}
+
+}  // namespace
+
+const char* AutoplayHome::PopupAnswer(GameObject& popup) {
+    if (popup.Name() == "HeartRestore(Clone)") return "AddHeartAds";
+    if (popup.Name() == "RewardCollect(Clone)") return "Confirm";
+    if (popup.Name() != "Daily(Clone)") return "Close";
+    const auto* daily = popup.GetComponent<DailyPopup>();
+    const bool gifts = !daily || daily->IsRewardActive();
+    if (_claimPressed) {
+        _claimPressed = false;
+        if (gifts)
+            fmt::print("home: daily gift {} of {} claimed\n", UserData::DailyRewardCount(),
+                       DAILY_GIFTS);
+        else
+            fmt::print("home: {} daily tasks claimed\n", DailyTaskData::GetTasksClaimed().size());
+    }
+    // Whatever the shown tab offers: today's gift, or a finished task.
+    if (FindButton(popup, "Claim")) return "Claim";
+    if (gifts && TaskWaiting()) return "TaskTab";
+    if (!gifts && GiftDue()) return "RewardTab";
+    if (ShownIn(popup, "End") && !g_sawCalendarEnd) {
+        g_sawCalendarEnd = true;
+        fmt::print("home: the calendar shows its end, every daily gift claimed\n");
+    }
+    return "Close";
+}
+
+const char* AutoplayHome::HomeAnswer(GameObject& home) {
+    // Today's gift and finished tasks first, through the daily popup, then a look at the book.
+    if (GiftDue() || TaskWaiting()) return "Daily";
+    if (!g_galleryDone && FindButton(home, "Gallery")) return "Gallery";
+    if (!g_options.keptProfile) return "Play";
+    if (UserData::DailyRewardCount() >= DAILY_GIFTS && !g_sawCalendarEnd) return "Daily";
+    if (g_won + g_lost == 0) return "Play";
+    fmt::print("home: the sitting is over\n");
+    std::fflush(stdout);
+    Engine::Current().Quit();
+    return nullptr;
+}
+
 void AutoplayHome::Update() {
     if (_pressing) {
         Input::InjectPointerUp(_pressAt);
@@ -717,7 +785,7 @@ void AutoplayHome::Update() {
     UIManager* ui = UIManager::Instance();
     GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr;
     GameObject* scope = popup;
-    const char* wanted = "Play";
+    const char* wanted = nullptr;
     auto* gallery = Engine::Current().FindFirstObjectOfType<GalleryView>();
     const bool inGallery = gallery && gallery->GetGameObject().ActiveInHierarchy();
     if (inGallery) {
@@ -733,21 +801,12 @@ void AutoplayHome::Update() {
     } else if (popup) {
         const auto* group = popup->GetComponent<CanvasGroup>();
         if (group && group->Alpha() < 1) return;
-        if (popup->Name() == "HeartRestore(Clone)")
-            wanted = "AddHeartAds";
-        else if (popup->Name() == "Daily(Clone)" && FindButton(*popup, "Claim"))
-            wanted = "Claim";
-        else
-            wanted = "Close";
+        wanted = PopupAnswer(*popup);
     } else if (auto* home = Engine::Current().FindFirstObjectOfType<HomeController>()) {
         scope = &home->GetGameObject();
-        // Today's gift first, through the daily popup.
-        if (UserData::DailyRewardCount() < DAILY_GIFTS && Utils::CheckValidDailyReward() &&
-            FindButton(*scope, "Daily"))
-            wanted = "Daily";
-        else if (!g_galleryDone && FindButton(*scope, "Gallery"))
-            wanted = "Gallery";
+        wanted = HomeAnswer(*scope);
     }
+    if (!wanted) return;
     const std::string_view choice = wanted;
     if (g_tour != TourStep::Done && !inGallery && (choice == "Play" || choice == "Close")) {
         if (Tour(popup)) {
@@ -761,6 +820,7 @@ void AutoplayHome::Update() {
     }
     GameButton* button = scope ? FindButton(*scope, wanted) : nullptr;
     if (!button || !button->IsInteractable()) return;
+    if (choice == "Claim") _claimPressed = true;
     Press(button->GetGameObject(), wanted);
 }
 

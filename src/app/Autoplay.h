@@ -25,6 +25,9 @@ struct AutoplayOptions {
     // Plays on the profile the app opened, from its current level on, as the kill trials need;
     // `first` and `last` are then ignored and the bot plays until stopped.
     bool onProfile = false;
+    // One sitting on a profile kept from run to run: today's gift at home, the profile's next
+    // level, then home again, where the bot stops. `first` and `last` are then ignored.
+    bool keptProfile = false;
 };
 
 // Makes the next gameplay scene carry the bot.
@@ -113,7 +116,8 @@ class AutoplayController : public engine::Component {
 };
 
 // On the home screen: presses Play through the pointer, and on the way the heart shop's advert
-// when the hearts have run out.
+// when the hearts have run out, and today's gift from the daily popup. On a kept profile it
+// looks at the calendar once its gifts are all claimed, and stops there after the sitting.
 class AutoplayHome : public engine::Component {
   public:
     void Update() override;
@@ -124,6 +128,12 @@ class AutoplayHome : public engine::Component {
     const char* Tour(engine::GameObject* popup);
     void Press(engine::GameObject& target, const char* what);
 
+    // What the bot presses in the open popup; empty while it waits.
+    const char* PopupAnswer(engine::GameObject& popup);
+    // What the bot presses on the bare home screen; empty when it stops there.
+    const char* HomeAnswer(engine::GameObject& home);
+
+    bool _claimPressed = false;
     int _frames = 0;
     int _nextPress = 0;
     int _tourFrames = 0;

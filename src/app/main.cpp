@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
                    "Open the popup at this resource path (\"Popup/Win\") over the scene");
     cli.add_option("--levels", options.levels, "Levels for --autoplay, as A-B");
     cli.add_option("--level", options.level, "Start at this level");
+    cli.add_option("--bot-profile", options.botProfile,
+                   "With --autoplay: the bot plays one sitting (today's gift, the next level, "
+                   "home) on the profile kept in this folder, never the player's");
     cli.add_option("--services", options.servicesFile,
                    "Services settings (keys, ad unit ids, endpoints); default DATA/services.json");
     cli.add_option("--remote-config", options.remoteConfigFile,

@@ -73,3 +73,27 @@ set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_t
                      autoplay_leaves_the_player_data_alone autoplay_skipped_level_fails
                      autoplay_skipped_level_reports autoplay_looks_through_the_gallery
                      PROPERTIES RUN_SERIAL TRUE)
+
+# A sitting a day on one kept profile, a fortnight of --clock days: every daily gift claimed in
+# turn, then the calendar's end.
+add_test(NAME autoplay_daily_gifts_over_a_fortnight
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:embertrays>
+                 -DDIR=${CMAKE_CURRENT_BINARY_DIR}/autoplay-fortnight
+                 -P ${CMAKE_CURRENT_LIST_DIR}/scripts/daily_fortnight.cmake)
+set_tests_properties(autoplay_daily_gifts_over_a_fortnight PROPERTIES TIMEOUT 600)
+
+# The bot keeps its profile only in a folder of its own.
+set(bot_folders ${CMAKE_CURRENT_BINARY_DIR}/bot-profile-cases)
+file(MAKE_DIRECTORY ${bot_folders}/player ${bot_folders}/other)
+file(WRITE ${bot_folders}/other/notes.txt "not a profile\n")
+file(WRITE ${bot_folders}/file "not a folder\n")
+foreach(case "player;player's own data folder" "other;holds other files and no profile" "file;is not a folder")
+  list(GET case 0 folder)
+  list(GET case 1 says)
+  add_test(NAME autoplay_bot_profile_refuses_${folder}
+           COMMAND $<TARGET_FILE:embertrays> --autoplay --headless --data-dir ${bot_folders}/player
+                   --bot-profile ${bot_folders}/${folder})
+  set_tests_properties(autoplay_bot_profile_refuses_${folder} PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                       PASS_REGULAR_EXPRESSION "${says}; refused" TIMEOUT 60)
+endforeach()

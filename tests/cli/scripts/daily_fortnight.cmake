@@ -1,0 +1,41 @@
+# The bot plays a sitting a day for fifteen days on one kept profile, its clock a day further
+# each time, and must claim gift N on day N, see the calendar's end after the fourteenth, and
+# find nothing more to claim on day 15.
+# Usage: cmake -DGAME=... -DDIR=... -P daily_fortnight.cmake
+file(REMOVE_RECURSE ${DIR})
+set(env ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+foreach(day RANGE 1 15)
+  # Alternate late and early hours, so some days are barely a day apart in UTC.
+  math(EXPR odd "${day} % 2")
+  if(odd)
+    set(hour 23:50:00)
+  else()
+    set(hour 00:10:00)
+  endif()
+  if(day LESS 10)
+    set(date 2027-03-0${day})
+  else()
+    set(date 2027-03-${day})
+  endif()
+  execute_process(COMMAND ${env} ${GAME} --autoplay --headless --clock ${date}T${hour}Z
+                          --bot-profile ${DIR}/profile --data-dir ${DIR}/data
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "day ${day}: the bot failed (${code}):\n${out}${err}")
+  endif()
+  if(day LESS_EQUAL 14 AND NOT out MATCHES "home: daily gift ${day} of 14 claimed\n")
+    message(FATAL_ERROR "day ${day}: gift ${day} was not claimed:\n${out}")
+  endif()
+  if(day EQUAL 15 AND out MATCHES "daily gift [0-9]+ of 14 claimed")
+    message(FATAL_ERROR "day 15: a fifteenth gift was claimed:\n${out}")
+  endif()
+  if(day GREATER_EQUAL 14 AND NOT out MATCHES "the calendar shows its end")
+    message(FATAL_ERROR "day ${day}: the calendar did not show its end:\n${out}")
+  endif()
+  if(day LESS 14 AND out MATCHES "the calendar shows its end")
+    message(FATAL_ERROR "day ${day}: the calendar ended early:\n${out}")
+  endif()
+  if(NOT out MATCHES "level ${day} won")
+    message(FATAL_ERROR "day ${day}: level ${day} was not won:\n${out}")
+  endif()
+endforeach()
