@@ -18,7 +18,8 @@ enum class SOUND_INDEX {
     CHEST_OPEN = 3,
     LOSE = 4,
     MERGE = 5,
-    WIN = 6
+    WIN = 6,
+    REWARD_COLLECT = 7
 };
 enum class MUSIC_INDEX { HOME_1 = 0, HOME_2 = 1, GAME_PLAY = 2 };
 enum class SKIN_SLOT { FACE = 0, GRILLER = 1, HAT = 2, OUTFIT = 3 };

@@ -16,6 +16,7 @@
 #include "game/shell/widgets/GameButton.h"
 #include "game/shell/widgets/UIScaler.h"
 #include "game/stage/ShipperQueueManager.h"
+#include "game/stage/UITarget.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -146,8 +147,10 @@ void TopBar(GameObject* canvas, HomeController::Parts& parts) {
     parts.settingBtn = build::AddIconButton("Setting", bar, "ui/button_round", "icons/settings",
                                             build::CENTER, {255, 0}, {140, 150});
     for (RectTransform* rect : bar->GetComponentsInChildren<RectTransform>())
-        if (rect->GetGameObject().Name() == "Coins")
+        if (rect->GetGameObject().Name() == "Coins") {
             parts.coinBtn = rect->GetGameObject().AddComponent<GameButton>();
+            rect->GetGameObject().AddComponent<UITarget>(UITargetType::Coin);
+        }
 }
 
 void HomeCanvas(Scene& scene) {
@@ -169,6 +172,8 @@ void HomeCanvas(Scene& scene) {
     parts.playBtn = build::AddButton("Play", canvas, "ui/button_green", "LEVEL 1", build::BOTTOM,
                                      {0, 230}, {600, 210});
     parts.levelText = parts.playBtn->GetGameObject().GetComponentInChildren<Text>();
+    // Boosters and hearts won at home fly into Play, where they are spent.
+    parts.playBtn->GetGameObject().AddComponent<UITarget>(UITargetType::Play);
     canvas->AddComponent<HomeController>()->SetParts(parts);
 }
 

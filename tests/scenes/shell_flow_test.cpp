@@ -173,13 +173,20 @@ TEST_F(ShellTest, TheOfflineViewShowsOnceAndAHiddenOneLeavesTheTimeScale) {
     EXPECT_FALSE(view->GetGameObject().ActiveSelf());
 }
 
+// The home Play button and a daily task's Go share one count of level starts.
 TEST_F(ShellTest, TheSecondLevelStartOfARunGoesThroughAnInterstitial) {
     UserData::SetCurrentLevel(3);
     StartApp(Scene::HOME);
     auto* ads = HalvaneSDK::MediationManager::Instance();
     const int before = ads->InterstitialRequests();
     for (int start = 1; start <= 3; ++start) {
-        Press(Button("Play"));
+        if (start == 2) {
+            UIManager::Instance()->ShowDailyTask();
+            Seconds(1);
+            Press(Button("Go", UIManager::Instance()->GetCurrentPopup()));
+        } else {
+            Press(Button("Play"));
+        }
         ASSERT_GT(SecondsUntil(Scene::GAMEPLAY), 0) << start;
         EXPECT_EQ(GameManager::StartLevelCount, start);
         EXPECT_EQ(ads->InterstitialRequests() - before, start >= 2 ? 1 : 0) << start;

@@ -4,22 +4,28 @@
 
 #include <algorithm>
 
-#include "core/Configs.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/DailyTaskData.h"
 #include "game/progression/GameUtils.h"
 #include "game/progression/TaskDataSO.h"
-#include "game/shell/SceneFlow.h"
+#include "game/shell/SFXManager.h"
 #include "game/shell/TemplateBuilder.h"
+#include "game/shell/flow/GameManager.h"
 #include "game/shell/popup/Popup.h"
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/EffectPresets.h"
 #include "game/shell/widgets/GameButton.h"
+#include "game/stage/UITarget.h"
 #include "platform/object/GameObject.h"
+#include "platform/particles/UIParticleEmitter.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/MediationManager.h"
 
 using namespace engine;
 
@@ -37,6 +43,7 @@ void TaskController::SetParts(const Parts& parts) {
     if (parts.claimBtn) _claimBtnObj = &parts.claimBtn->GetGameObject();
     if (parts.goBtn) _goBtnObj = &parts.goBtn->GetGameObject();
     _doneObj = parts.doneObj;
+    _rewardEffect = parts.rewardEffect;
 }
 
 std::vector<std::string> TaskController::MissingParts() const {
@@ -46,6 +53,7 @@ std::vector<std::string> TaskController::MissingParts() const {
     RequirePart(missing, _claimBtn, "_claimBtn");
     RequirePart(missing, _goBtn, "_goBtn");
     RequirePart(missing, _doneObj, "_doneObj");
+    RequirePart(missing, _rewardEffect, "_rewardEffect");
     return missing;
 }
 
@@ -67,7 +75,41 @@ void TaskController::Init(const TaskDataSO& dataSo, int taskId) {
     const std::string count = fmt::format("{0}/{1}", progress, target);
     if (_taskProgressInnerTxt) _taskProgressInnerTxt->SetText(count);
     if (_taskDescriptionOutTxt) _taskDescriptionOutTxt->SetText(count);
+    if (UIParticleEmitter* effect = _rewardEffect.Get()) {
+        effect->SetSprite(dataSo.RewardIcon);
+        effect->SetEmissionRate(static_cast<float>(dataSo.AmountRewardEffect));
+        RectTransform* target = UITarget::First(dataSo.RewardTargetEffect);
+        effect->SetAttractor(target ? Ref<GameObject>(&target->GetGameObject())
+                                    : Ref<GameObject>());
+    }
     UpdateState();
+}
+
+void TaskController::Update() {
+    GreetArrivals();
+}
+
+void TaskController::OnDisable() {
+    if (_rewardEffect) _rewardEffect->Stop(true);
+}
+
+void TaskController::GreetArrivals() {
+    UIParticleEmitter* effect = _rewardEffect.Get();
+    if (!effect) return;
+    const int arrived = effect->Simulation().Arrived();
+    if (arrived <= _arrivalsGreeted) {
+        _arrivalsGreeted = std::min(_arrivalsGreeted, arrived);
+        return;
+    }
+    _arrivalsGreeted = arrived;
+    if (SFXManager* sound = SFXManager::Instance())
+        sound->PlaySound(Configs::SOUND_INDEX::REWARD_COLLECT, REWARD_ARRIVAL_VOLUME);
+    RectTransform* target =
+        _taskDataSo ? UITarget::First(_taskDataSo->RewardTargetEffect) : nullptr;
+    // One bump at a time, so the target always settles back to its own size.
+    if (target && !_targetPunch.IsPlaying())
+        _targetPunch = Tween::DoPunchScale(target->GetTransform(), {0.15f, 0.15f, 0}, 0.2f, 4, 0.5f)
+                           .SetUpdate(true);
 }
 
 bool TaskController::IsDone() const {
@@ -96,6 +138,10 @@ void TaskController::OnClickClaim() {
     // A row redrawn between the press and its handling may no longer be claimable.
     if (!_taskDataSo || IsClaimed() || !IsDone()) return;
     GameUtils::GetReward(_taskDataSo->Rewards, nullptr);
+    if (_rewardEffect) {
+        _arrivalsGreeted = 0;
+        _rewardEffect->Play();
+    }
     GameUtils::ShowPopupReward(_taskDataSo->Rewards, nullptr);
     DailyTaskData::AddTaskClaimed(_taskId);
     UpdateState();
@@ -106,9 +152,11 @@ void TaskController::OnClickGo() {
     if (ui) ui->HidePopup();
     if (CommonData::Heart() <= 0) {
         if (ui) ui->ShowHeartRestore();
-        return;
+    } else {
+        GameManager::StartLevel();
     }
-    LoadGameScene(Configs::SCENE_INDEX::GAMEPLAY);
+    // As with the home Play button, a level (or the heart shop) takes the screen: no banner.
+    if (auto* ads = HalvaneSDK::MediationManager::Instance()) ads->ShowBanner(false);
 }
 
 // ---- List
@@ -172,6 +220,19 @@ void DailyTaskPopup::OnClickClose() {
 namespace {
 
 constexpr Vec2 ROW_SIZE{900, 130};
+constexpr Vec2 REWARD_ICON_AT{-385, 10};
+// Above every popup, the reward-collect popup the claim opens included.
+constexpr int REWARD_EFFECT_ORDER = 150;
+
+// The reward particles start at the row's reward icon and draw on a canvas of their own.
+UIParticleEmitter* RewardEffect(GameObject* row) {
+    GameObject* node =
+        &build::Node("RewardEffect", row, build::CENTER, REWARD_ICON_AT, {10, 10})->GetGameObject();
+    node->AddComponent<Canvas>()->SetSortingOrder(REWARD_EFFECT_ORDER);
+    auto* effect = node->AddComponent<UIParticleEmitter>();
+    SetupRewardFlight(effect->Settings());
+    return effect;
+}
 
 Template RowTemplate() {
     return [](Transform* parent) {
@@ -182,7 +243,7 @@ Template RowTemplate() {
             ->SetColor(build::CREAM);
         TaskController::Parts parts;
         parts.iconReward =
-            build::AddImage("RewardIcon", row, "", build::CENTER, {-385, 10}, {80, 80});
+            build::AddImage("RewardIcon", row, "", build::CENTER, REWARD_ICON_AT, {80, 80});
         parts.iconReward->SetPreserveAspect(true);
         parts.rewardAmountTxt =
             build::Outlined(build::AddText("RewardAmount", row, "+0", 34, Color::White(),
@@ -211,6 +272,7 @@ Template RowTemplate() {
         build::AddText("DoneText", done, "Done", 40, build::GREEN_EDGE, build::CENTER, {30, 0},
                        {120, 60});
         parts.doneObj = done;
+        parts.rewardEffect = RewardEffect(row);
         row->AddComponent<TaskController>()->SetParts(parts);
         return row;
     };

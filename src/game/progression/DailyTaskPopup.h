@@ -5,6 +5,8 @@
 #include "game/shell/WiredParts.h"
 #include "platform/Engine.h"
 #include "platform/object/Component.h"
+#include "platform/particles/UIParticleEmitter.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace engine {
 class Image;
@@ -17,6 +19,8 @@ class TaskDataContainerSO;
 // One row of the task list: the task, its progress, and Claim or Go.
 class TaskController : public engine::Component, public WiredParts {
   public:
+    static constexpr float REWARD_ARRIVAL_VOLUME = 0.6f;
+
     struct Parts {
         engine::Image* iconReward = nullptr;
         engine::Image* progressFill = nullptr;
@@ -27,6 +31,7 @@ class TaskController : public engine::Component, public WiredParts {
         GameButton* claimBtn = nullptr;
         GameButton* goBtn = nullptr;
         engine::GameObject* doneObj = nullptr;
+        engine::UIParticleEmitter* rewardEffect = nullptr;
     };
     void SetParts(const Parts& parts);
     std::vector<std::string> MissingParts() const override;
@@ -36,21 +41,29 @@ class TaskController : public engine::Component, public WiredParts {
     bool IsClaimed() const;
     float GetCurrentProgress() const;
     int TaskId() const { return _taskId; }
+    engine::UIParticleEmitter* RewardEffect() const { return _rewardEffect.Get(); }
 
     void OnClickClaim();
     void OnClickGo();
 
   protected:
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
 
   private:
     void UpdateState();
+    // Each batch of reward particles reaching their target rings and bumps it.
+    void GreetArrivals();
 
     engine::Ref<engine::Image> _iconReward, _progressFill;
     engine::Ref<engine::Text> _rewardAmountTxt, _taskDescriptionTxt, _taskProgressInnerTxt,
         _taskDescriptionOutTxt;
     engine::Ref<GameButton> _claimBtn, _goBtn;
     engine::Ref<engine::GameObject> _claimBtnObj, _goBtnObj, _doneObj;
+    engine::Ref<engine::UIParticleEmitter> _rewardEffect;
+    engine::TweenHandle _targetPunch;
+    int _arrivalsGreeted = 0;
     const TaskDataSO* _taskDataSo = nullptr;
     int _taskId = 0;
 };

@@ -35,7 +35,10 @@ void from_json(const nlohmann::json& j, TaskDataSO& v) {
     v.TaskDescription = j.at("TaskDescription").get<std::string>();
     v.RewardIcon = j.value("RewardIcon", "");
     v.AmountRewardEffect = j.value("AmountRewardEffect", 0);
-    v.RewardTargetEffect = j.value("RewardTargetEffect", 0);
+    const int target = j.value("RewardTargetEffect", 0);
+    const bool known = target >= 0 && target <= static_cast<int>(UITargetType::Clock);
+    if (!known) engine::LogWarning("task reward target {} is no anchor kind; none", target);
+    v.RewardTargetEffect = known ? static_cast<UITargetType>(target) : UITargetType::None;
     v.RewardAmount = j.value("RewardAmount", 0);
     v.Rewards = j.value("Rewards", std::vector<RewardData>{});
 }

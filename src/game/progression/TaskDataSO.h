@@ -6,6 +6,7 @@
 
 #include "game/progression/RewardData.h"
 #include "game/progression/TaskType.h"
+#include "game/stage/UITarget.h"
 
 // One counted goal of a task.
 struct TaskDetail {
@@ -20,8 +21,8 @@ class TaskDataSO {
     std::string TaskDescription;
     std::string RewardIcon;
     int AmountRewardEffect = 0;
-    // Where the reward particles fly; 0 for nowhere.
-    int RewardTargetEffect = 0;
+    // Where the reward particles fly: the first anchor of that kind on screen.
+    UITargetType RewardTargetEffect = UITargetType::None;
     int RewardAmount = 0;
     std::vector<RewardData> Rewards;
 

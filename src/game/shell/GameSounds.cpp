@@ -337,6 +337,13 @@ engine::StereoBuffer Fanfare() {
     return Mastered(RenderOneShot(song, 0.8f), -3);
 }
 
+// A bright two-note ting, short enough to ring once per reward reaching its counter.
+engine::StereoBuffer CoinTing() {
+    Part ting = Melody(Instrument::Bell, "B5:0.05 E6:0.14", 0.7f, 0.1f, 0.1f, 0.7f);
+    Part body = Melody(Instrument::Marimba, "r:0.05 E5:0.12", 0.4f, -0.1f, 0, 0.6f);
+    return Mastered(RenderOneShot(Phrase(60, 0.2f, {ting, body}), 0.12f), -6);
+}
+
 template <Song (*Compose)()>
 engine::StereoBuffer Track() {
     return Mastered(RenderLoop(Compose()), -3);
@@ -347,11 +354,17 @@ engine::StereoBuffer Track() {
 const std::vector<GameSounds::Entry>& GameSounds::Clips() {
     using enum GameSounds::Kind;
     static const std::vector<Entry> clips{
-        {"BUTTON_UI", Sound, SoftClick},   {"SKEWER_UP", Sound, LightPickUp},
-        {"SKEWER_DOWN", Sound, WoodenTap}, {"CHEST_OPEN", Sound, BrightFlourish},
-        {"LOSE", Sound, FallingPhrase},    {"MERGE", Sound, RisingSparkle},
-        {"WIN", Sound, Fanfare},           {"HOME_1", Music, Track<Home1>},
-        {"HOME_2", Music, Track<Home2>},   {"GAME_PLAY", Music, Track<GamePlay>},
+        {"BUTTON_UI", Sound, SoftClick},
+        {"SKEWER_UP", Sound, LightPickUp},
+        {"SKEWER_DOWN", Sound, WoodenTap},
+        {"CHEST_OPEN", Sound, BrightFlourish},
+        {"LOSE", Sound, FallingPhrase},
+        {"MERGE", Sound, RisingSparkle},
+        {"WIN", Sound, Fanfare},
+        {"REWARD_COLLECT", Sound, CoinTing},
+        {"HOME_1", Music, Track<Home1>},
+        {"HOME_2", Music, Track<Home2>},
+        {"GAME_PLAY", Music, Track<GamePlay>},
     };
     return clips;
 }

@@ -2,10 +2,12 @@
 
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/SceneFlow.h"
 #include "game/shell/flow/LoadingController.h"
 #include "game/shell/flow/NoInternetView.h"
 #include "platform/net/Reachability.h"
 #include "services/HV_Data.h"
+#include "services/MediationManager.h"
 
 using namespace engine;
 
@@ -18,6 +20,17 @@ void GameManager::Awake() {
     time.SetVSyncCount(0);
     time.SetMultiTouchEnabled(false);
     Engine::Current().DontDestroyOnLoad(GetGameObject());
+}
+
+void GameManager::StartLevel() {
+    const int count = StartLevelCount++;
+    auto* ads = HalvaneSDK::MediationManager::Instance();
+    if (count == 1 && ads) {
+        ads->ShowInterstitials(
+            false, [](bool) { LoadGameScene(Configs::SCENE_INDEX::GAMEPLAY); }, false);
+        return;
+    }
+    LoadGameScene(Configs::SCENE_INDEX::GAMEPLAY);
 }
 
 void GameManager::SetParts(NoInternetView* noInternetView) {

@@ -21,6 +21,9 @@ class GameManager : public Singleton<GameManager> {
 
     // Level starts from the home Play button and the daily task's Go button this run.
     static inline int StartLevelCount = 0;
+    // Starts a level as the home Play button does: the second start of the run goes through an
+    // interstitial first, whatever its answer. Hearts are the caller's to check.
+    static void StartLevel();
     static Configs::SCENE_INDEX CurrentScene() { return _currentScene; }
     static void SetCurrentScene(Configs::SCENE_INDEX scene) { _currentScene = scene; }
 

@@ -6,7 +6,6 @@
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/SFXManager.h"
-#include "game/shell/SceneFlow.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
@@ -90,14 +89,7 @@ void HomeController::Play() {
         if (UIManager* ui = UIManager::Instance()) ui->ShowHeartRestore();
         return;
     }
-    const int count = GameManager::StartLevelCount++;
-    auto* ads = HalvaneSDK::MediationManager::Instance();
-    if (count == 1 && ads) {
-        ads->ShowInterstitials(
-            false, [](bool) { LoadGameScene(Configs::SCENE_INDEX::GAMEPLAY); }, false);
-        return;
-    }
-    LoadGameScene(Configs::SCENE_INDEX::GAMEPLAY);
+    GameManager::StartLevel();
 }
 
 void HomeController::ShowBanner() {

@@ -52,3 +52,23 @@ void SetupCoinBurst(engine::ParticleSettings& s) {
     s.attractSpeed = 900;
     s.arriveDistance = 30;
 }
+
+void SetupRewardFlight(engine::ParticleSettings& s) {
+    s.looping = false;
+    s.duration = 1;
+    s.burst = 0;
+    s.rateOverTime = 8;
+    s.maxParticles = 40;
+    s.lifetime = {3, 3};
+    s.speed = {250, 450};
+    s.spread = 360;
+    s.startSize = {64, 76};
+    s.endSize = 0.7f;
+    s.spin = {-90, 90};
+    s.drag = 3;
+    s.startColor = Color::White();
+    s.endColor = Color::White().WithAlpha(0.4f);
+    s.attractDelay = 0.4f;
+    s.attractSpeed = 1100;
+    s.arriveDistance = 30;
+}

@@ -7,3 +7,5 @@
 void SetupSmokePuff(engine::ParticleSettings& s);
 void SetupMergeSparkle(engine::ParticleSettings& s);
 void SetupCoinBurst(engine::ParticleSettings& s);
+// A task's reward pouring out over a second, at the rate its task sets, then flying to its target.
+void SetupRewardFlight(engine::ParticleSettings& s);
