@@ -745,7 +745,8 @@ const char* AutoplayHome::PopupAnswer(GameObject& popup) {
     // Whatever the shown tab offers: today's gift, or a finished task.
     if (FindButton(popup, "Claim")) return "Claim";
     if (gifts && TaskWaiting()) return "TaskTab";
-    if (!gifts && GiftDue()) return "RewardTab";
+    // Back to the gifts before closing, so the calendar is where the next opening finds it.
+    if (!gifts) return "RewardTab";
     if (ShownIn(popup, "End") && !g_sawCalendarEnd) {
         g_sawCalendarEnd = true;
         fmt::print("home: the calendar shows its end, every daily gift claimed\n");
@@ -772,7 +773,8 @@ void AutoplayHome::Update() {
         _pressing = false;
         return;
     }
-    if (++_frames > HOME_WAIT_FRAMES + _tourFrames) {
+    // Stuck, not busy: the wait counts from the last press.
+    if (++_frames - _lastPress > HOME_WAIT_FRAMES) {
         UIManager* ui = UIManager::Instance();
         GameObject* popup = ui ? ui->GetCurrentPopup() : nullptr;
         LogError("the bot found no way from the home screen into a level (popup: {}, hearts: {})",
@@ -810,7 +812,6 @@ void AutoplayHome::Update() {
     const std::string_view choice = wanted;
     if (g_tour != TourStep::Done && !inGallery && (choice == "Play" || choice == "Close")) {
         if (Tour(popup)) {
-            _tourFrames += HOME_PRESS_FRAMES;
             _nextPress = _frames + HOME_PRESS_FRAMES;
             return;
         }
@@ -833,6 +834,7 @@ void AutoplayHome::Press(GameObject& target, const char* what) {
     _pressAt = *at;
     _pressing = true;
     _nextPress = _frames + HOME_PRESS_FRAMES;
+    _lastPress = _frames;
 }
 
 const char* AutoplayHome::Tour(GameObject* popup) {

@@ -136,7 +136,7 @@ class AutoplayHome : public engine::Component {
     bool _claimPressed = false;
     int _frames = 0;
     int _nextPress = 0;
-    int _tourFrames = 0;
+    int _lastPress = 0;
     bool _pressing = false;
     engine::Vec2 _pressAt{};
 };
