@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 #include <unordered_set>
 
 #include "platform/log/Log.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/TextRuns.h"
 
 namespace engine {
 namespace {
@@ -62,10 +65,42 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
     return _fonts[name] = font;
 }
 
+// Fallback faces that are not installed are named once and then left out: their characters
+// keep the main font's box.
+const std::vector<std::string>& TextCache::FallbackFonts() {
+    if (_fallbacksChecked) return _fallbacks;
+    _fallbacksChecked = true;
+    std::istringstream list(_fallbackList);
+    for (std::string path; std::getline(list, path, ':');) {
+        if (path.empty()) continue;
+        if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+            SDL_RWclose(file);
+            _fallbacks.push_back(path);
+        } else {
+            LogWarning("text: fallback font {} is missing", path);
+        }
+    }
+    return _fallbacks;
+}
+
+void TextCache::SetFallbackFonts(std::string list) {
+    _fallbackList = std::move(list);
+    _fallbacks.clear();
+    _fallbacksChecked = false;
+    Forget();
+}
+
+void TextCache::Faces(const Key& key, int outline, std::vector<TTF_Font*>& faces) {
+    faces.assign(1, Font(key.font, key.pixelSize, outline));
+    for (const std::string& path : FallbackFonts())
+        faces.push_back(Font(path, key.pixelSize, outline));
+}
+
 TextCache::Entry TextCache::Rasterise(Renderer& renderer, const Key& key) {
     Entry entry;
     TTF_Font* font = Font(key.font, key.pixelSize, 0);
     if (!font || key.text.empty()) return entry;
+    if (!TextRuns::Covers(font, key.text)) return RasteriseRuns(renderer, key);
     ++_rasterisations;
     SDL_Surface* fill = Render(font, key.text, key.wrapWidth, key.align);
     if (!fill) {
@@ -82,6 +117,29 @@ TextCache::Entry TextCache::Rasterise(Renderer& renderer, const Key& key) {
             entry.outline = renderer.CreateTexture(outline);
             SDL_FreeSurface(outline);
         }
+    }
+    return entry;
+}
+
+// Text the main font lacks characters of: laid out run by run over the fallback faces.
+TextCache::Entry TextCache::RasteriseRuns(Renderer& renderer, const Key& key) {
+    Entry entry;
+    std::vector<TTF_Font*> faces;
+    Faces(key, 0, faces);
+    if (std::find(faces.begin(), faces.end(), nullptr) != faces.end()) return entry;
+    ++_rasterisations;
+    const TextRuns runs(key.text, faces, key.wrapWidth, key.align);
+    SDL_Surface* fill = runs.Render();
+    if (!fill) return entry;
+    entry.fill = renderer.CreateTexture(fill);
+    entry.size = {fill->w, fill->h};
+    SDL_FreeSurface(fill);
+    if (key.outline <= 0) return entry;
+    Faces(key, key.outline, faces);
+    if (std::find(faces.begin(), faces.end(), nullptr) != faces.end()) return entry;
+    if (SDL_Surface* outline = runs.RenderOutline(faces, key.outline)) {
+        entry.outline = renderer.CreateTexture(outline);
+        SDL_FreeSurface(outline);
     }
     return entry;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
@@ -44,6 +45,9 @@ class TextCache final : public EngineSystem {
     // Rasterisations so far, for checking that steady text is not redrawn.
     uint64_t Rasterisations() const { return _rasterisations; }
 
+    // Fonts tried, in order, for characters the main font lacks: paths separated by ':'.
+    void SetFallbackFonts(std::string list);
+
     void OnEndOfFrame() override;
 
   private:
@@ -52,11 +56,17 @@ class TextCache final : public EngineSystem {
     };
     TTF_Font* Font(const std::string& path, int pixelSize, int outline);
     Entry Rasterise(Renderer& renderer, const Key& key);
+    Entry RasteriseRuns(Renderer& renderer, const Key& key);
+    const std::vector<std::string>& FallbackFonts();
+    void Faces(const Key& key, int outline, std::vector<TTF_Font*>& faces);
     void Forget();
 
     Renderer* _renderer = nullptr;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::unordered_map<std::string, TTF_Font*> _fonts;
+    std::string _fallbackList = EMBER_FALLBACK_FONTS;
+    std::vector<std::string> _fallbacks;
+    bool _fallbacksChecked = false;
     uint64_t _frame = 0;
     uint64_t _rasterisations = 0;
 };
