@@ -278,25 +278,35 @@ void AutoplayController::Plan() {
     _plan.clear();
     _next = 0;
     const StageDataSO* stage = Stage() ? Stage()->StageData() : nullptr;
-    auto layout =
-        stage ? BoardLayout::FromStage(stage->Config) : RecordResult<BoardLayout>::Fail("no stage");
-    if (!layout) {
-        LogError("level {}: {}", _level, layout.Error());
+    if (!stage) {
+        LogError("level {}: no stage", _level);
         Finish(false);
         return;
     }
+    PlanFrom(stage->Config, "");
+}
+
+// The bot opens an advert lid only when there is no way through with every lid shut.
+bool AutoplayController::PlanFrom(const StageDataConfig& config, std::string_view board) {
+    auto layout = BoardLayout::FromStage(config);
+    if (!layout) {
+        LogError("level {}: the board{} reads as no level: {}", _level, board, layout.Error());
+        Finish(false);
+        return false;
+    }
     _layout = std::move(layout).Value();
-    // The bot opens an advert lid only when there is no way through with every lid shut.
     const auto plans = StageSolver::SolvePreferringShutLids(*_layout);
     const auto& result = plans.Preferred();
     if (result.Outcome != StageSolver::Status::Winnable) {
-        LogError("level {}: the solver finds no plan", _level);
+        LogError("level {}: the solver finds no plan from the board{}", _level, board);
         Finish(false);
-        return;
+        return false;
     }
     _plan = result.Plan;
+    _next = 0;
     _state = BoardState::Initial(*_layout);
     _servedShipper.Reset();
+    return true;
 }
 
 void AutoplayController::ServeCustomer() {
@@ -633,27 +643,9 @@ void AutoplayController::ReplanFromBoard() {
         }
         config.TrayData.push_back(std::move(data));
     }
-    auto layout = BoardLayout::FromStage(config);
-    if (!layout) {
-        LogError("level {}: the board after the tutorial reads as no level: {}", _level,
-                 layout.Error());
-        Finish(false);
-        return;
-    }
-    _layout = std::move(layout).Value();
-    const auto plans = StageSolver::SolvePreferringShutLids(*_layout);
-    const auto& result = plans.Preferred();
-    if (result.Outcome != StageSolver::Status::Winnable) {
-        LogError("level {}: the solver finds no plan from the board after the tutorial", _level);
-        Finish(false);
-        return;
-    }
+    if (!PlanFrom(config, " after the tutorial")) return;
     fmt::print("level {}: planned again from the board\n", _level);
     std::fflush(stdout);
-    _plan = result.Plan;
-    _next = 0;
-    _state = BoardState::Initial(*_layout);
-    _servedShipper.Reset();
 }
 
 // ---- Pointer

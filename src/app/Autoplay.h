@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/rules/BoardAction.h"
@@ -76,6 +77,7 @@ class AutoplayController : public engine::Component {
     bool PressAt(const engine::GameObject& object, const std::string& what);
     // After a booster or a drop the tutorial cut short, the plan starts again from the board.
     void ReplanFromBoard();
+    bool PlanFrom(const StageDataConfig& config, std::string_view board);
     void Finish(bool won);
     void NextLevel();
     bool Settled() const;
