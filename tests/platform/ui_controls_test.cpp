@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -111,6 +113,21 @@ TEST_F(ScrollTest, OverscrollStretchesLessAndSpringsBack) {
     Input::InjectPointerUp(Screen({540, 700}));
     Seconds(1);
     EXPECT_NEAR(Offset(), 0, 0.5f);
+}
+
+// The spring shared by scroll views and the home camera: it lands without overshoot, and a frame
+// of no time (a paused clock) leaves it at rest with a finite velocity.
+TEST(SmoothDampTest, SettlesOnTheTargetAndSurvivesAFrameOfNoTime) {
+    float velocity = 0;
+    float x = 0;
+    for (int i = 0; i < 600; ++i) {
+        x = engine::SmoothDamp(x, 100, velocity, 0.2f, 1 / 60.f);
+        ASSERT_LE(x, 100);
+    }
+    EXPECT_NEAR(x, 100, 0.01f);
+    velocity = 0;
+    EXPECT_EQ(engine::SmoothDamp(100, 100, velocity, 0.2f, 0), 100);
+    EXPECT_TRUE(std::isfinite(velocity));
 }
 
 TEST_F(ScrollTest, FlingGlidesOnAndStopsInsideTheEnds) {

@@ -82,4 +82,22 @@ constexpr float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
 
+// A critically damped spring towards the target, as editors' smooth-damp does it; it never
+// overshoots, and a frame of no time leaves the velocity finite.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    const float result = target + (change + temp) * decay;
+    if ((target - current > 0) == (result > target)) {
+        velocity = 0;
+        return target;
+    }
+    return result;
+}
+
 }  // namespace engine

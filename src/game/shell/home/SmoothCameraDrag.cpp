@@ -11,28 +11,6 @@
 
 using namespace engine;
 
-namespace {
-
-// A critically damped spring towards the target, as editors' smooth-damp does it.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    // No overshoot past the target.
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = dt > 0 ? (result - target) / dt : 0;
-    }
-    return result;
-}
-
-}  // namespace
-
 void SmoothCameraDrag::SetTargetSprite(SpriteRenderer* sprite) {
     _targetSprite = sprite;
 }
