@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "Commands.h"
+#include "Workers.h"
 #include "levels/rules/LevelDesign.h"
 #include "levels/rules/LevelGenerator.h"
 
@@ -78,7 +78,7 @@ int Generate(const GenerateArgs& args) {
         for (size_t i = next++; i < designs.size(); i = next++)
             failures += GenerateOne(designs[i], items.Value(), outDir) ? 0 : 1;
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 32u);
+    const unsigned threads = Workers();
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& thread : pool) thread.join();

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <atomic>
 #include <thread>
 
+#include "Workers.h"
 #include "levels/rules/FairTimes.h"
 
 std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& files,
@@ -25,7 +25,7 @@ std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& file
             level.Report = LevelReport::Make(level.Stage.Config, fair, boosters);
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 32u);
+    const unsigned threads = Workers();
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& thread : pool) thread.join();

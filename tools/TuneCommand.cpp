@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "Workers.h"
 #include "levels/records/StageDataSO.h"
 #include "levels/rules/FairTimes.h"
 
@@ -37,7 +37,7 @@ int TuneFiles(const std::vector<std::string>& files, const FairPlay::Options& op
             std::fflush(stdout);
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 32u);
+    const unsigned threads = Workers();
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& thread : pool) thread.join();

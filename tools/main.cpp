@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "Workers.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Ember Trays level tools"};
     app.require_subcommand(1);
+    AddJobsOption(app);
     int exitCode = 0;
     AddValidateCommand(app, exitCode);
     AddSolveCommand(app, exitCode);
