@@ -21,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/Reachability.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/RasterDiskCache.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/DataFolder.h"
@@ -137,6 +138,14 @@ bool OpenKeptBotData(const Options& options) {
     return true;
 }
 
+// Rasters kept from start to start: beside the data named on the command line (tests, the
+// bench), else in the user's cache folder. A headless run rasterises nothing.
+void OpenRasterCache(const Options& options) {
+    if (options.headless) return;
+    engine::SetSvgRasterCache(std::make_unique<engine::RasterDiskCache>(
+        options.dataDir.empty() ? engine::UserCacheFolder() : engine::DataFolder() / "cache"));
+}
+
 // Input comes first so everything later in the frame reads this frame's pointer.
 void AddSystems(engine::Engine& engine, const Options& options) {
     engine.GetOrAddSystem<engine::Input>();
@@ -232,6 +241,7 @@ int Run(const Options& options) {
         if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
     }
     PrepareAutoplay();
+    OpenRasterCache(options);
     const int code = RunScenes(options);
     // The senders stop while the process is whole; what they still hold waits on disk.
     HalvaneSDK::CloseServices();

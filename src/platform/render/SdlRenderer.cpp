@@ -11,6 +11,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/ImageFile.h"
+#include "platform/render/RasterDiskCache.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,19 @@ std::string StretchedTo(std::string_view svg, PixelSize size) {
                        size.height);
     out += svg.substr(close);
     return out;
+}
+
+// RGBA pixels of the SVG filling exactly that size; nothing, with one log line, on failure.
+SurfacePtr RasteriseSvg(std::string_view svg, PixelSize size) {
+    const std::string sized = StretchedTo(svg, size);
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+    SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        LogWarning("cannot rasterise SVG at {}x{}: {}", size.width, size.height, IMG_GetError());
+    return surface;
 }
 
 // The rectangle starts on a pixel corner and has the size of the texels it shows.
@@ -209,18 +223,15 @@ TextureId SdlRenderer::LoadSvg(std::string_view svg, PixelSize size, Color tint)
         LogWarning("not an SVG with a size, or an empty size {}x{}", size.width, size.height);
         return 0;
     }
-    const std::string sized = StretchedTo(svg, size);
-    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) {
-        LogWarning("cannot rasterise SVG at {}x{}: {}", size.width, size.height, IMG_GetError());
-        return 0;
-    }
+    RasterDiskCache* disk = SvgRasterCache();
+    if (disk)
+        if (auto kept = disk->Load(svg, size, tint)) return CreateTexture(size, kept->rgba);
+    SurfacePtr surface = RasteriseSvg(svg, size);
+    if (!surface) return 0;
     if (tint != Color::White()) Multiply(*surface, tint);
-    const TextureId id = CreateTexture(surface);
-    SDL_FreeSurface(surface);
-    return id;
+    if (disk)
+        disk->Store(svg, size, tint, static_cast<const uint8_t*>(surface->pixels), surface->pitch);
+    return CreateTexture(surface.get());
 }
 
 TextureId SdlRenderer::LoadPng(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "platform/log/Log.h"
@@ -30,6 +31,16 @@ std::filesystem::path UserFolder() {
 const std::filesystem::path& DataFolder() {
     if (!Folder()) Folder() = UserFolder();
     return *Folder();
+}
+
+std::filesystem::path UserCacheFolder() {
+#ifndef __ANDROID__
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "embertrays";
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return std::filesystem::path(home) / ".cache" / "embertrays";
+#endif
+    return DataFolder() / "cache";
 }
 
 void SetDataFolder(std::filesystem::path folder) {

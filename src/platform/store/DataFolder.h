@@ -9,5 +9,8 @@ namespace engine {
 const std::filesystem::path& DataFolder();
 // An empty folder goes back to the platform's user data folder.
 void SetDataFolder(std::filesystem::path folder);
+// Where the game keeps what it can make again (rasters): the user's cache folder
+// ($XDG_CACHE_HOME or ~/.cache, then "embertrays"), else "cache" in the data folder.
+std::filesystem::path UserCacheFolder();
 
 }  // namespace engine
