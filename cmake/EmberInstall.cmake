@@ -34,5 +34,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Ember Trays developers <embertrays@halvane.
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries come from dpkg-shlibdeps; the fonts are read from their system paths at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, fonts-droid-fallback, fonts-symbola")
+# libcurl is opened when the first request is sent, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-comfortaa, fonts-dejavu-core, fonts-droid-fallback, fonts-symbola")
 include(CPack)
