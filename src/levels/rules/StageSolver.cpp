@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "levels/rules/BoardRules.h"
 #include "levels/rules/BoardState.h"
@@ -29,14 +30,14 @@ class SearchSpace {
     explicit SearchSpace(const BoardLayout& layout)
         : _layout(layout), _trays(layout.TrayCount()), _table(1u << 16, 0) {}
 
-    size_t Size() const { return _nodes.size(); }
+    size_t Size() const { return _size; }
     BoardState State(uint32_t node) const { return BoardState::FromPacked(Words(node), _trays); }
-    uint32_t Parent(uint32_t node) const { return _nodes[node].Parent; }
-    const BoardAction& Action(uint32_t node) const { return _nodes[node].Action; }
-    int G(uint32_t node) const { return _nodes[node].G; }
-    int H(uint32_t node) const { return _nodes[node].H; }
-    bool Closed(uint32_t node) const { return _nodes[node].Closed != 0; }
-    void Close(uint32_t node) { _nodes[node].Closed = 1; }
+    uint32_t Parent(uint32_t node) const { return NodeAt(node).Parent; }
+    const BoardAction& Action(uint32_t node) const { return NodeAt(node).Action; }
+    int G(uint32_t node) const { return NodeAt(node).G; }
+    int H(uint32_t node) const { return NodeAt(node).H; }
+    bool Closed(uint32_t node) const { return NodeAt(node).Closed != 0; }
+    void Close(uint32_t node) { NodeAt(node).Closed = 1; }
 
     // The node of this state, and whether it is new or was reached by a longer path before.
     struct Found {
@@ -73,17 +74,16 @@ class SearchSpace {
             if (entry == 0) {
                 const auto node = static_cast<uint32_t>(Size());
                 _table[i] = print | (node + 1);
-                Add(words, hash,
-                    {parent, action, static_cast<uint16_t>(g), static_cast<uint16_t>(h), 0});
-                if (Size() * 2 > _table.size()) Grow();
+                Add(words, {parent, action, static_cast<uint16_t>(g), static_cast<uint16_t>(h), 0});
+                if (Size() * 4 > _table.size() * 3) Grow();
                 return {node, true};
             }
             if ((entry & ~uint64_t{NONE}) != print) continue;
             const auto node = static_cast<uint32_t>(entry & NONE) - 1;
             if (Canonical(Words(node)) != key) continue;
-            Node& known = _nodes[node];
+            Node& known = NodeAt(node);
             if (known.Closed || known.G <= g) return {node, false};
-            std::copy_n(words, _trays, _words.begin() + size_t(node) * _trays);
+            std::copy_n(words, _trays, Words(node));
             known.Parent = parent;
             known.Action = action;
             known.G = static_cast<uint16_t>(g);
@@ -100,7 +100,21 @@ class SearchSpace {
         uint8_t Closed;
     };
 
-    const uint32_t* Words(uint32_t node) const { return _words.data() + size_t(node) * _trays; }
+    // Nodes and their states live in blocks that never move: the search grows without the
+    // copies and spare capacity of one doubling array, and a node's words stay put.
+    static constexpr int BLOCK_BITS = 12;
+    static constexpr uint32_t BLOCK = 1u << BLOCK_BITS;
+    struct Block {
+        std::unique_ptr<uint32_t[]> Words;
+        std::unique_ptr<Node[]> Nodes;
+    };
+
+    uint32_t* Words(uint32_t node) const {
+        return _blocks[node >> BLOCK_BITS].Words.get() + size_t(node & (BLOCK - 1)) * _trays;
+    }
+    Node& NodeAt(uint32_t node) const {
+        return _blocks[node >> BLOCK_BITS].Nodes[node & (BLOCK - 1)];
+    }
 
     Key Canonical(const uint32_t* words) const {
         Key key{};
@@ -125,28 +139,33 @@ class SearchSpace {
         return h ^ (h >> 31);
     }
 
-    void Add(const uint32_t* words, uint64_t hash, const Node& node) {
-        _words.insert(_words.end(), words, words + _trays);
-        _hashes.push_back(hash);
-        _nodes.push_back(node);
+    void Add(const uint32_t* words, const Node& node) {
+        if ((_size & (BLOCK - 1)) == 0)
+            _blocks.push_back({std::make_unique<uint32_t[]>(size_t(BLOCK) * _trays),
+                               std::make_unique<Node[]>(BLOCK)});
+        const auto added = static_cast<uint32_t>(_size++);
+        std::copy_n(words, _trays, Words(added));
+        NodeAt(added) = node;
     }
 
+    // The hashes are worked out again from the states rather than kept: a few passes over the
+    // nodes in a whole search, against a word less per node.
     void Grow() {
         _table.assign(_table.size() * 2, 0);
         const size_t mask = _table.size() - 1;
-        for (size_t node = 0; node < Size(); ++node) {
-            size_t i = _hashes[node] & mask;
+        for (uint32_t node = 0; node < Size(); ++node) {
+            const uint64_t hash = Hash(Canonical(Words(node)));
+            size_t i = hash & mask;
             while (_table[i] != 0) i = (i + 1) & mask;
-            _table[i] = (_hashes[node] & ~uint64_t{NONE}) | (node + 1);
+            _table[i] = (hash & ~uint64_t{NONE}) | (node + 1);
         }
     }
 
     const BoardLayout& _layout;
     int _trays;
-    std::vector<uint64_t> _table;   // fingerprint in the high half, node + 1 in the low; 0 free
-    std::vector<uint32_t> _words;   // tray words of each node's state, one row per node
-    std::vector<uint64_t> _hashes;  // full hash of each node, to rebuild the table
-    std::vector<Node> _nodes;
+    std::vector<uint64_t> _table;  // fingerprint in the high half, node + 1 in the low; 0 free
+    std::vector<Block> _blocks;    // tray words of each node's state, one row per node
+    size_t _size = 0;
 };
 
 // Open nodes by estimated total length; last in, first out within one length, which dives
