@@ -3,7 +3,8 @@
 
 allStages2 follows the level guide's curve; allStages shares the three teaching levels and then
 climbs about one and a half times as fast. Every fifth or sixth level is a breather. Past level
-40 both lists ride waves across the top band ("combinations"), each wave a little higher.
+40 both lists ride waves of ten, each starting a little under level 40 and three steps above the
+last, and their boards are chosen among those the visible-info player clears.
 """
 import json
 import os
@@ -60,11 +61,17 @@ def design(level_id, x, breather, intro, customers=False):
         d.update(Triples=round(lerp(5, 6, t)), Doubles=1, Kinds=round(lerp(7, 9, t)),
                  MinRows=3, MaxRows=4, Merges=round(lerp(12, 15, t)),
                  TargetExtraMoves=round(lerp(7, 11, t)))
-    else:
-        t = min(1.0, band(feel, 29, 40))
+    elif feel <= 40:
+        t = band(feel, 29, 40)
         d.update(Triples=round(lerp(5, 7, t)), Doubles=1,
                  Kinds=round(lerp(8, 11, t)), MinRows=4, MaxRows=5, Merges=round(lerp(14, 17, t)),
                  TargetExtraMoves=round(lerp(9, 14, t)))
+    else:
+        # Past the guide's forty levels the top band keeps climbing, slowly.
+        t = band(feel, 40, 60)
+        d.update(Triples=round(lerp(7, 8, t)), Doubles=1,
+                 Kinds=round(lerp(11, 13, t)), MinRows=4, MaxRows=5, Merges=round(lerp(17, 21, t)),
+                 TargetExtraMoves=round(lerp(14, 18, t)))
     d["MinExtraMoves"] = 1
     d["Candidates"] = 16 if feel < 29 else 40
     # Features come with the level's place in the curve, breather or not.
@@ -94,8 +101,14 @@ def has_customers(level):
 
 
 def late(level, start):
-    """Difficulty position of a level past 40: waves of ten through the top band."""
-    return start + (level - 41) % 10 + (level - 41) // 20
+    """Difficulty position of a level past 40: waves of ten, each three steps above the last."""
+    return start + (level - 41) % 10 + 3 * ((level - 41) // 10)
+
+
+def fair_checks(d, level):
+    """Generated levels take the nearest boards a player who sees only the screen clears."""
+    if level > 40:
+        d["FairChecks"] = 8
 
 
 def main():
@@ -106,17 +119,19 @@ def main():
         stages2.append(designs[-1]["Id"])
         stages.append(designs[-1]["Id"])
     for level in range(4, LEVELS + 1):
-        x = level if level <= 40 else late(level, 30)
+        x = level if level <= 40 else late(level, 36)
         designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros,
                               has_customers(level)))
+        fair_checks(designs[-1], level)
         stages2.append(designs[-1]["Id"])
     for level in range(4, LEVELS + 1):
-        x = min(40.0, 3 + (level - 3) * 1.5) if level <= 40 else late(level, 32)
+        x = min(40.0, 3 + (level - 3) * 1.5) if level <= 40 else late(level, 38)
         designs.append(design(f"ta_{level:02d}", x, level in BREATHERS, False,
                               has_customers(level)))
         if designs[-1]["Id"] in WIDER_SEARCH:
             designs[-1]["Candidates"] = 120
         designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
+        fair_checks(designs[-1], level)
         stages.append(designs[-1]["Id"])
     out = {"designs": designs, "allStages": stages, "allStages2": stages2}
     path = os.path.join(os.path.dirname(__file__), "levels.json")
