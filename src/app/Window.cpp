@@ -246,6 +246,11 @@ class Window {
                             engine::Input::InjectKeyUp(*key);
                     }
                     break;
+                // The scene target, or every texture, lost its pixels.
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    engine::RenderSystem::Current().Redraw();
+                    break;
                 case SDL_TEXTINPUT:
                     engine::Input::InjectText(e.text.text);
                     break;

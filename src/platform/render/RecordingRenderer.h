@@ -25,6 +25,9 @@ class RecordingRenderer final : public NullRenderer {
     // Records like a window, which keeps its pixels: unchanged frames then never arrive.
     void SetKeepsPixels(bool keeps) { _keepsPixels = keeps; }
     bool KeepsPixels() const override { return _keepsPixels; }
+    // Records like a window drawn through a scene target: a changed frame arrives in part.
+    void SetRedrawsInPart(bool inPart) { _redrawsInPart = inPart; }
+    bool RedrawsInPart() const override { return _redrawsInPart; }
     // Answers that every texture is opaque, as a renderer that read their pixels would.
     void SetTexturesOpaque(bool opaque) { _texturesOpaque = opaque; }
     bool IsOpaque(TextureId texture) const override {
@@ -44,6 +47,7 @@ class RecordingRenderer final : public NullRenderer {
   private:
     std::vector<Call> _calls;
     bool _keepsPixels = false;
+    bool _redrawsInPart = false;
     bool _texturesOpaque = false;
 };
 

@@ -60,11 +60,19 @@ class Renderer {
     // Size of the window (or software surface) in real pixels, not its logical size. A render
     // target's size is its TextureSize.
     virtual PixelSize OutputSize() const = 0;
+    // Fills the clip in force, or the whole target when there is none, with the colour as it is.
     virtual void Clear(Color color) = 0;
     virtual void Present() = 0;
     // The target holds what was drawn until it is drawn over (a window, a surface), so a frame
     // equal to the last one need not be drawn again.
     virtual bool KeepsPixels() const { return false; }
+    // The target still holds the frame drawn last even after a present (a scene target that
+    // outlives the window's buffers, or a surface), so a changed frame may be drawn again only
+    // where it changed.
+    virtual bool RedrawsInPart() const { return false; }
+    // A draw cut by a clip shows the same pixels inside it as the draw uncut. SDL's software
+    // renderer samples a scaled copy afresh from the part left inside the clip.
+    virtual bool ClipsExactly() const { return true; }
     // The renderer that owns the textures made through this one (a recorder passes them on), so
     // a cache of textures stays with it from frame to frame.
     virtual Renderer& TextureOwner() { return *this; }

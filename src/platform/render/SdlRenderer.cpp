@@ -108,12 +108,15 @@ bool LaidTexelOnPixel(const SDL_FRect& dst, const SDL_Rect* src, SDL_Texture* te
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool sceneTarget)
+    : _renderer(renderer), _surface(surface), _sceneTarget(sceneTarget) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     _blitRects = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (_blitRects) _tints = std::make_unique<SdlTintCopies>(_renderer);
+    // A tinted copy draws a held colour a shade apart from the first frames that drew it, which
+    // a frame drawn again only in part would show as a seam.
+    if (_blitRects && !_sceneTarget) _tints = std::make_unique<SdlTintCopies>(_renderer);
+    BindWindow();
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
@@ -123,10 +126,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
         LogError("cannot create the window's renderer: {}", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, true));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Software(PixelSize size) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Software(PixelSize size, bool sceneTarget) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -135,7 +138,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Software(PixelSize size) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, sceneTarget));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -144,6 +147,7 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(entry.texture);
         SDL_FreeSurface(entry.pixels);
     }
+    if (_scene) SDL_DestroyTexture(_scene);
     SDL_DestroyRenderer(_renderer);
     SDL_FreeSurface(_surface);
 }
@@ -158,6 +162,7 @@ bool SdlRenderer::PacedByVSync() const {
 }
 
 PixelSize SdlRenderer::OutputSize() const {
+    if (_scene) return WindowSize();
     // Some SDL renderers answer with the target's size while one is bound.
     if (_target) return _windowSize;
     PixelSize size;
@@ -165,14 +170,67 @@ PixelSize SdlRenderer::OutputSize() const {
     return size;
 }
 
+PixelSize SdlRenderer::WindowSize() const {
+    PixelSize size;
+    if (_surface)
+        size = {_surface->w, _surface->h};
+    else if (SDL_Window* window = SDL_RenderGetWindow(_renderer))
+        SDL_GetWindowSizeInPixels(window, &size.width, &size.height);
+    return size;
+}
+
+void SdlRenderer::BindWindow() {
+    const PixelSize size = _sceneTarget ? WindowSize() : PixelSize{};
+    // A window of no size (minimised) keeps the scene it had.
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_SetRenderTarget(_renderer, _scene);
+        return;
+    }
+    int w = 0, h = 0;
+    if (_scene) SDL_QueryTexture(_scene, nullptr, nullptr, &w, &h);
+    if (!_scene || size != PixelSize{w, h}) {
+        if (_scene) SDL_DestroyTexture(_scene);
+        _scene = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, size.width,
+                                   size.height);
+        if (!_scene) {
+            LogWarning("no scene target, so every changed frame is drawn whole: {}",
+                       SDL_GetError());
+            _sceneTarget = false;
+        } else {
+            SDL_SetTextureBlendMode(_scene, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(_scene, SDL_ScaleModeNearest);
+        }
+    }
+    SDL_SetRenderTarget(_renderer, _scene);
+}
+
 void SdlRenderer::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(_renderer);
+    if (_clips.empty()) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // SDL clears the whole target whatever the clip; the clip is filled instead.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::Present() {
-    SDL_RenderPresent(_renderer);
+    if (_scene) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _scene, nullptr, nullptr);
+        SDL_RenderPresent(_renderer);
+        if (SDL_Texture* bound = _target ? Find(_target) : nullptr)
+            SDL_SetRenderTarget(_renderer, bound);
+        else
+            BindWindow();
+        ApplyClip();
+    } else {
+        SDL_RenderPresent(_renderer);
+    }
     if (_tints && ++_frame % 60 == 0) _tints->Evict(_frame);
 }
 
@@ -541,11 +599,11 @@ TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
 void SdlRenderer::SetRenderTarget(TextureId target) {
     if (!_target) _windowSize = OutputSize();
     SDL_Texture* texture = target ? Find(target) : nullptr;
-    if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+    if (texture && SDL_SetRenderTarget(_renderer, texture) != 0) {
         LogWarning("cannot draw into texture {}: {}", target, SDL_GetError());
-        SDL_SetRenderTarget(_renderer, nullptr);
         texture = nullptr;
     }
+    if (!texture) BindWindow();
     _target = texture ? target : 0;
     _clips.clear();
     ApplyClip();
@@ -553,6 +611,7 @@ void SdlRenderer::SetRenderTarget(TextureId target) {
 
 PixelBuffer SdlRenderer::ReadPixels() {
     PixelSize size = _target ? TextureSize(_target) : OutputSize();
+    if (!_target && _scene) SDL_QueryTexture(_scene, nullptr, nullptr, &size.width, &size.height);
     PixelBuffer image{size.width, size.height, {}};
     image.rgba.resize(static_cast<size_t>(size.width) * size.height * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),

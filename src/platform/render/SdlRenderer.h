@@ -17,12 +17,15 @@ struct SDL_Color;
 namespace engine {
 
 // Draws through an SDL_Renderer: the window's, or the software renderer over a surface.
+// A window's frame is composed in a scene target that keeps it after each present (the window's
+// own buffers do not), so a changed frame is drawn again only where it changed, then copied out.
 class SdlRenderer final : public Renderer {
   public:
     // A renderer for the window, vertical sync as asked; nullptr with one log line on failure.
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
     // SDL's software renderer drawing into a surface of that size: needs no display at all.
-    static std::unique_ptr<SdlRenderer> Software(PixelSize size);
+    // With `sceneTarget` it composes frames as a window's renderer does.
+    static std::unique_ptr<SdlRenderer> Software(PixelSize size, bool sceneTarget = false);
     ~SdlRenderer() override;
 
     SDL_Renderer* Handle() const { return _renderer; }
@@ -34,6 +37,8 @@ class SdlRenderer final : public Renderer {
     void Clear(Color color) override;
     void Present() override;
     bool KeepsPixels() const override { return true; }
+    bool RedrawsInPart() const override { return _scene != nullptr; }
+    bool ClipsExactly() const override { return !_blitRects; }
 
     TextureId LoadSvg(std::string_view svg, PixelSize size, Color tint) override;
     TextureId LoadPng(const std::string& path) override;
@@ -67,7 +72,11 @@ class SdlRenderer final : public Renderer {
         bool nearest = false;  // sampled nearest now, not filtered
     };
 
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool sceneTarget);
+    // The window's (or surface's) size in pixels, whatever is bound.
+    PixelSize WindowSize() const;
+    // Draws into the window again: its scene target, made anew when the window's size changed.
+    void BindWindow();
     TextureId Adopt(SDL_Texture* texture, bool opaque, SDL_Surface* pixels = nullptr);
     SDL_Texture* Find(TextureId texture) const;
     // Binds the texture for a draw whose colour reaches the given alpha.
@@ -87,6 +96,8 @@ class SdlRenderer final : public Renderer {
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;  // owned, software renderer only
+    bool _sceneTarget;      // frames are composed in _scene
+    SDL_Texture* _scene = nullptr;
     std::unordered_map<TextureId, Texture> _textures;
     TextureId _next = 1;
     TextureId _target = 0;
