@@ -133,6 +133,12 @@ TEST_F(RasterDiskCacheTest, TheFolderKeepsUnderItsLimitDroppingTheLeastRecentlyU
     EXPECT_TRUE(cache.Load(svg(11), size, Color::White()));
     EXPECT_FALSE(cache.Load(svg(11), {64, 32}, Color::White())) << "another size";
     EXPECT_FALSE(cache.Load(svg(11), size, Color::Hex(0xFF0000))) << "another tint";
+
+    // A puff's few pixels are not worth a file.
+    cache.Store(svg(11), {16, 16}, Color::White(), pixels.data(), 64);
+    EXPECT_FALSE(fs::exists(cache.PathOf(svg(11), {16, 16}, Color::White())));
+    EXPECT_FALSE(cache.Load(svg(11), {16, 16}, Color::White()));
+    EXPECT_EQ(cache.Misses(), 2) << "nor a miss";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ std::filesystem::path RasterDiskCache::PathOf(std::string_view svg, PixelSize si
 }
 
 std::optional<PixelBuffer> RasterDiskCache::Load(std::string_view svg, PixelSize size, Color tint) {
-    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    if (!Keeps(size)) return std::nullopt;
     const Key key = KeyOf(svg, size, tint);
     const std::filesystem::path path = PathOf(key);
     FilePtr file(std::fopen(path.c_str(), "rb"));
@@ -135,7 +135,7 @@ std::optional<PixelBuffer> RasterDiskCache::Load(std::string_view svg, PixelSize
 
 void RasterDiskCache::Store(std::string_view svg, PixelSize size, Color tint, const uint8_t* pixels,
                             int pitch) {
-    if (size.width <= 0 || size.height <= 0 || !pixels) return;
+    if (!Keeps(size) || !pixels) return;
     const Key key = KeyOf(svg, size, tint);
     const size_t row = static_cast<size_t>(size.width) * 4;
     const size_t bytes = sizeof(Header) + row * size.height;

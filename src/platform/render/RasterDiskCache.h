@@ -23,10 +23,17 @@ uint64_t Hash64(std::span<const uint8_t> bytes, uint64_t seed = 0);
 class RasterDiskCache {
   public:
     static constexpr uint64_t DEFAULT_MAX_BYTES = 96ull << 20;
+    // Smaller rasters are made faster than a file is opened, and puffs and sparkles come in
+    // many random sizes that would only fill the folder.
+    static constexpr int MIN_PIXELS = 32 * 32;
+    static bool Keeps(PixelSize size) {
+        return size.width > 0 && size.height > 0 && size.width * size.height >= MIN_PIXELS;
+    }
 
     explicit RasterDiskCache(std::filesystem::path folder, uint64_t maxBytes = DEFAULT_MAX_BYTES);
 
-    // The raster's RGBA pixels, row by row, when a sound entry holds them.
+    // The raster's RGBA pixels, row by row, when a sound entry holds them; nothing, and no
+    // miss counted, for a size the cache does not keep.
     std::optional<PixelBuffer> Load(std::string_view svg, PixelSize size, Color tint);
     // Pixels are RGBA, `pitch` bytes a row.
     void Store(std::string_view svg, PixelSize size, Color tint, const uint8_t* pixels, int pitch);
