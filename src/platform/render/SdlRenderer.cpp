@@ -283,13 +283,29 @@ TextureId SdlRenderer::LoadSvg(std::string_view svg, PixelSize size, Color tint)
     }
     RasterDiskCache* disk = SvgRasterCache();
     if (disk)
-        if (auto kept = disk->Load(svg, size, tint)) return CreateTexture(size, kept->rgba);
+        if (auto kept = disk->Load(svg, size, tint))
+            return CreateTextureInPlace(kept->rgba.data(), size, size.width * 4);
     SurfacePtr surface = RasteriseSvg(svg, size);
     if (!surface) return 0;
     if (tint != Color::White()) Multiply(*surface, tint);
     if (disk)
         disk->Store(svg, size, tint, static_cast<const uint8_t*>(surface->pixels), surface->pitch);
-    return CreateTexture(surface.get());
+    return CreateTextureInPlace(static_cast<uint8_t*>(surface->pixels), size, surface->pitch);
+}
+
+// A raster may be a whole screen: turned into the texture format where it lies, it is not
+// copied once more on its way to the texture.
+TextureId SdlRenderer::CreateTextureInPlace(uint8_t* rgba, PixelSize size, int pitch) {
+    for (int y = 0; y < size.height; ++y) {
+        uint8_t* p = rgba + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < size.width; ++x, p += 4) {
+            const Uint32 argb = Uint32(p[3]) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
+            std::memcpy(p, &argb, 4);
+        }
+    }
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(rgba, size.width, size.height, 32, pitch,
+                                                       kTextureFormat));
+    return CreateTexture(view.get());
 }
 
 TextureId SdlRenderer::LoadPng(const std::string& path) {
@@ -315,15 +331,20 @@ TextureId SdlRenderer::CreateTexture(PixelSize size, std::span<const uint8_t> rg
 
 TextureId SdlRenderer::CreateTexture(SDL_Surface* surface) {
     if (!surface) return 0;
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0));
-    if (!converted) {
-        LogWarning("cannot convert a surface for a texture: {}", SDL_GetError());
-        return 0;
+    // Pixels already in the texture's format are uploaded as they are, unless a copy is kept.
+    SurfacePtr converted;
+    if (surface->format->format != kTextureFormat || _tints) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0));
+        if (!converted) {
+            LogWarning("cannot convert a surface for a texture: {}", SDL_GetError());
+            return 0;
+        }
     }
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
-                                             converted->w, converted->h);
-    if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
-    const bool opaque = EveryPixelOpaque(*converted);
+    const SDL_Surface& pixels = converted ? *converted : *surface;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+    if (texture) SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch);
+    const bool opaque = EveryPixelOpaque(pixels);
     return Adopt(texture, opaque, _tints ? converted.release() : nullptr);
 }
 

@@ -78,6 +78,8 @@ class SdlRenderer final : public Renderer {
     // Draws into the window again: its scene target, made anew when the window's size changed.
     void BindWindow();
     TextureId Adopt(SDL_Texture* texture, bool opaque, SDL_Surface* pixels = nullptr);
+    // RGBA pixels made into a texture, overwritten on the way.
+    TextureId CreateTextureInPlace(uint8_t* rgba, PixelSize size, int pitch);
     SDL_Texture* Find(TextureId texture) const;
     // Binds the texture for a draw whose colour reaches the given alpha.
     SDL_Texture* Use(TextureId texture, bool faded);
