@@ -270,6 +270,34 @@ TEST_F(RenderTest, SmallUnusedRastersAreKeptWithinABudget) {
     EXPECT_LE(bytes, TextureCache::UNUSED_BYTES_KEPT);
 }
 
+TEST_F(RenderTest, ANewSceneFreesAtOnceTheLastScenesRastersItDoesNotDraw) {
+    engine.DontDestroyOnLoad(camera->GetGameObject());
+    auto sprite = [](Scene& scene, const char* name, float scale) {
+        GameObject* o = scene.CreateObject(name);
+        o->GetTransform().SetLocalScale({scale, scale, 1});
+        o->AddComponent<SpriteRenderer>()->SetSprite("test/disc");
+    };
+    // A backdrop far past the budget for unused rasters, and a puff well within it.
+    engine.RegisterScene(1, "street", [&](Scene& s) {
+        sprite(s, "backdrop", 4);
+        sprite(s, "puff", 0.3f);
+    });
+    engine.RegisterScene(2, "level", [&](Scene& s) { sprite(s, "board", 2); });
+    engine.LoadScene(1);
+    Frame();
+    Frame();
+    const TextureId backdrop = recorder->Quads()[0].texture;
+    const TextureId puff = recorder->Quads()[1].texture;
+    ASSERT_EQ(recorder->TextureSize(backdrop), (PixelSize{480, 480}));
+
+    engine.LoadScene(2);
+    Frame();
+    EXPECT_EQ(recorder->TextureSize(backdrop), (PixelSize{})) << "freed with its scene";
+    EXPECT_EQ(recorder->TextureSize(puff), (PixelSize{36, 36})) << "small, kept a while";
+    ASSERT_EQ(recorder->Quads().size(), 1u);
+    EXPECT_GE(recorder->TextureSize(recorder->Quads()[0].texture).width, 240) << "the board";
+}
+
 TEST_F(RenderTest, TheWindowIsNotClearedUnderAnOpaqueSpriteThatHidesItAll) {
     recorder->SetTexturesOpaque(true);
     // The card's art is 160 × 200 pixels: this covers the 540 × 960 window with room to spare.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/Engine.h"
+
 namespace engine {
 
 size_t TextureCache::KeyHash::operator()(const Key& k) const {
@@ -76,14 +78,19 @@ TextureCache::Entry& TextureCache::Find(const Key& key, const Sprite& sprite,
 
 void TextureCache::EndFrame() {
     ++_frame;
-    if (_frame % 60 == 0) FreeUnused();
+    const void* scene = Engine::HasCurrent() ? &Engine::Current().ActiveScene() : nullptr;
+    if (scene != _scene && _scene) {
+        _scene = scene;
+        return FreeUnused(1);
+    }
+    _scene = scene;
+    if (_frame % 60 == 0) FreeUnused(EVICT_AFTER_FRAMES);
 }
 
-void TextureCache::FreeUnused() {
+void TextureCache::FreeUnused(uint64_t frames) {
     _unused.clear();
     for (auto it = _entries.begin(); it != _entries.end(); ++it)
-        if (it->second.texture && it->second.lastUsed + EVICT_AFTER_FRAMES < _frame)
-            _unused.push_back(it);
+        if (it->second.texture && it->second.lastUsed + frames < _frame) _unused.push_back(it);
     std::sort(_unused.begin(), _unused.end(),
               [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
     size_t kept = 0;

@@ -53,7 +53,9 @@ class TextureCache {
     TextureId GetVariant(const Sprite& sprite, const RasterVariant& variant, Slot& slot);
     // Called once a frame; frees what has not been drawn for EVICT_AFTER_FRAMES frames, but for
     // the most recently drawn of those that fit in UNUSED_BYTES_KEPT: small rasters of puffs and
-    // sparkles that come back every few seconds are not rasterised again each time.
+    // sparkles that come back every few seconds are not rasterised again each time. On the
+    // first frame of a new scene, what that frame did not draw goes at once (within the same
+    // budget): the last scene's backdrop is not held beside the new one's.
     void EndFrame();
     size_t Count() const { return _entries.size(); }
 
@@ -67,7 +69,8 @@ class TextureCache {
     };
     using Entries = std::unordered_map<Key, Entry, KeyHash>;
     Entry& Find(const Key& key, const Sprite& sprite, const RasterVariant& variant);
-    void FreeUnused();
+    // Frees entries not drawn in the last `frames` frames, but for the budget.
+    void FreeUnused(uint64_t frames);
     // Moves on whenever any cache is made or frees an entry, so no memo outlives its entry.
     static uint64_t NextGeneration();
 
@@ -76,6 +79,7 @@ class TextureCache {
     std::vector<Entries::iterator> _unused;  // kept between calls so freeing allocates nothing
     uint64_t _generation;
     uint64_t _frame = 0;
+    const void* _scene = nullptr;  // the engine's active scene at the last frame's end
 };
 
 }  // namespace engine
