@@ -47,6 +47,8 @@ for round in $(seq "$rounds"); do
     echo "round $round of $rounds" >&2
     measure empty_1 "$work/empty" 1
     measure godot_1 godot3 --path "$work/godot-board" --frames=1
+    # A first start: no profile, and no rasters kept from an earlier start (they live in the
+    # data folder given here).
     rm -rf "$data"
     measure game_1 "$game" --data-dir "$data" --level $level --frames 1
     # A returning player starts on the loading screen and goes home; these open the level itself.
