@@ -81,6 +81,12 @@ BoardState Translate(const BoardState& state, const BoardLayout& to, const std::
     return out;
 }
 
+bool AnyLidShut(const BoardState& state) {
+    for (int t = 0; t < state.TrayCount(); ++t)
+        if (state.IsAds(t)) return true;
+    return false;
+}
+
 // Customer orders as the game runs them, on the clock of the player's drags: after a share of
 // the skewers has merged a customer orders kinds, and the level is lost if they have not all
 // merged when the order's seconds run out. The countdown is taken to start at the order, with
@@ -262,7 +268,8 @@ class Game {
             search.BestEffort = true;
             if (!order.empty() && ServeFirst(layout.Value(), start, order, search)) return true;
             auto plan = StageSolver::Solve(layout.Value(), search);
-            if (plan.Outcome != StageSolver::Status::Winnable) {
+            // With no lid left shut the search with lids would be the same search again.
+            if (plan.Outcome != StageSolver::Status::Winnable && AnyLidShut(state)) {
                 search.AllowLids = true;
                 auto lid = StageSolver::Solve(layout.Value(), search);
                 if (lid.Outcome == StageSolver::Status::Winnable || plan.Plan.empty())
