@@ -17,6 +17,25 @@ CUSTOMERS_FROM = 8
 WIDER_SEARCH = {"ta_29", "ta_31", "ta_34"}
 # ...and one that needed a lighter lock load even then.
 OVERRIDES = {"ta_34": {"Locks": 1}}
+# Hand-tuned early levels. A level 20 points and half again over the five before it is a
+# spike, so the levels before the first covered skewers (and customers, in allStages) climb a
+# little more; breathers the curve made too hard get a board from further down it, and the
+# player must clear them.
+HAND_TUNED = {
+    "lv_05": {"Triples": 4, "Merges": 7, "TargetExtraMoves": 3},
+    "ta_04": {"Triples": 4, "Kinds": 4, "Merges": 6, "TargetExtraMoves": 3},
+    "ta_06": {"Triples": 4, "Merges": 6},
+    "lv_39": {"Triples": 5, "Kinds": 8, "MinRows": 3, "MaxRows": 4, "Merges": 13,
+              "TargetExtraMoves": 8, "Candidates": 16, "FairChecks": 8},
+    "ta_17": {"Triples": 5, "Kinds": 7, "MinRows": 3, "MaxRows": 4, "Merges": 10,
+              "TargetExtraMoves": 6, "FairChecks": 8},
+    "ta_22": {"Triples": 5, "Kinds": 8, "MinRows": 3, "MaxRows": 4, "Merges": 12,
+              "TargetExtraMoves": 8, "FairChecks": 8},
+    "ta_28": {"Kinds": 9, "MinRows": 3, "MaxRows": 4, "Merges": 14, "TargetExtraMoves": 10,
+              "Candidates": 16, "FairChecks": 8},
+    "ta_39": {"Kinds": 9, "MinRows": 3, "MaxRows": 4, "Merges": 14, "TargetExtraMoves": 10,
+              "Candidates": 16, "FairChecks": 8},
+}
 
 
 def lerp(a, b, t):
@@ -123,6 +142,7 @@ def main():
         designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros,
                               has_customers(level)))
         fair_checks(designs[-1], level)
+        designs[-1].update(HAND_TUNED.get(designs[-1]["Id"], {}))
         stages2.append(designs[-1]["Id"])
     for level in range(4, LEVELS + 1):
         x = min(40.0, 3 + (level - 3) * 1.5) if level <= 40 else late(level, 38)
@@ -132,6 +152,7 @@ def main():
             designs[-1]["Candidates"] = 120
         designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
         fair_checks(designs[-1], level)
+        designs[-1].update(HAND_TUNED.get(designs[-1]["Id"], {}))
         stages.append(designs[-1]["Id"])
     out = {"designs": designs, "allStages": stages, "allStages2": stages2}
     path = os.path.join(os.path.dirname(__file__), "levels.json")
