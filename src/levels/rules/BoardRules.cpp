@@ -116,13 +116,29 @@ int BoardRules::Remaining(const BoardState& state) const {
     return remaining;
 }
 
+BoardRules::BoundParts& BoardRules::BoundParts::operator=(const BoundParts& o) {
+    Moves = o.Moves;
+    Skewers = o.Skewers;
+    Saving = o.Saving;
+    Lids = o.Lids;
+    Kinds = o.Kinds;
+    std::copy_n(o.Kind, Kinds, Kind);
+    std::copy_n(o.SaveOne, Kinds, SaveOne);
+    std::copy_n(o.SaveTwo, Kinds, SaveTwo);
+    return *this;
+}
+
+void BoardRules::BoundParts::Widen(int kinds) {
+    for (; Kinds < kinds; ++Kinds) Kind[Kinds] = SaveOne[Kinds] = SaveTwo[Kinds] = 0;
+}
+
 BoardRules::BoundParts& BoardRules::BoundParts::operator+=(const BoundParts& o) {
     Moves += o.Moves;
     Skewers += o.Skewers;
     Saving += o.Saving;
     Lids += o.Lids;
-    Kinds = std::max(Kinds, o.Kinds);
-    for (int k = 0; k < Kinds; ++k) {
+    Widen(o.Kinds);
+    for (int k = 0; k < o.Kinds; ++k) {
         Kind[k] = static_cast<int16_t>(Kind[k] + o.Kind[k]);
         SaveOne[k] = static_cast<int16_t>(SaveOne[k] + o.SaveOne[k]);
         SaveTwo[k] = static_cast<int16_t>(SaveTwo[k] + o.SaveTwo[k]);
@@ -135,8 +151,8 @@ BoardRules::BoundParts& BoardRules::BoundParts::operator-=(const BoundParts& o) 
     Skewers -= o.Skewers;
     Saving -= o.Saving;
     Lids -= o.Lids;
-    Kinds = std::max(Kinds, o.Kinds);
-    for (int k = 0; k < Kinds; ++k) {
+    Widen(o.Kinds);
+    for (int k = 0; k < o.Kinds; ++k) {
         Kind[k] = static_cast<int16_t>(Kind[k] - o.Kind[k]);
         SaveOne[k] = static_cast<int16_t>(SaveOne[k] - o.SaveOne[k]);
         SaveTwo[k] = static_cast<int16_t>(SaveTwo[k] - o.SaveTwo[k]);

@@ -34,15 +34,24 @@ class BoardRules {
         int Skewers = 0;
         int Saving = 0;  // skewers that may merge without moving, less lifts, best kind a row
         int Lids = 0;
-        int Kinds = 0;  // kinds in use in the arrays below
+        int Kinds = 0;  // kinds in use in the arrays below; entries past them are left unset
         // Plain arrays: the search adds these up for every successor, debug builds included.
-        int16_t Kind[BoardLayout::MAX_KINDS]{};     // skewers of each kind
-        int16_t SaveOne[BoardLayout::MAX_KINDS]{};  // rows where one skewer of the kind may stay
-        int16_t SaveTwo[BoardLayout::MAX_KINDS]{};  // rows where two may stay, or three to lift
+        // They are sized for the most kinds a level may have and a board uses a few, so they
+        // are neither cleared nor copied past `Kinds`: that was a good part of the search.
+        int16_t Kind[BoardLayout::MAX_KINDS];     // skewers of each kind
+        int16_t SaveOne[BoardLayout::MAX_KINDS];  // rows where one skewer of the kind may stay
+        int16_t SaveTwo[BoardLayout::MAX_KINDS];  // rows where two may stay, or three to lift
 
+        BoundParts() = default;
+        BoundParts(const BoundParts& o) { *this = o; }
+        BoundParts& operator=(const BoundParts& o);
         BoundParts& operator+=(const BoundParts& o);
         BoundParts& operator-=(const BoundParts& o);
         int Bound() const;
+
+      private:
+        // Counts `kinds` kinds, the new ones at zero.
+        void Widen(int kinds);
     };
     BoundParts TrayBound(const BoardState& state, int t) const;
 

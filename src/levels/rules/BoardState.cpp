@@ -31,12 +31,6 @@ BoardState BoardState::FromPacked(const uint32_t* words, int count) {
     return state;
 }
 
-int BoardState::Filled(int t) const {
-    int filled = 0;
-    while (filled < 3 && Slot(t, filled) >= 0) ++filled;
-    return filled;
-}
-
 bool BoardState::Holds(int t, int kind) const {
     for (int i = 0; i < 3; ++i)
         if (Slot(t, i) == kind) return true;

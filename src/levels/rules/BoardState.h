@@ -22,7 +22,13 @@ class BoardState {
     int Slot(int t, int i) const {
         return static_cast<int>((_trays[t] >> (SLOT_SHIFT + i * SLOT_BITS)) & SLOT_MASK) - 1;
     }
-    int Filled(int t) const;
+    // Inline: the search asks this for every tray of every state it makes.
+    int Filled(int t) const {
+        const uint32_t slots = _trays[t] >> SLOT_SHIFT;
+        if ((slots & SLOT_MASK) == 0) return 0;
+        if (((slots >> SLOT_BITS) & SLOT_MASK) == 0) return 1;
+        return ((slots >> (2 * SLOT_BITS)) & SLOT_MASK) == 0 ? 2 : 3;
+    }
     bool Holds(int t, int kind) const;
 
     void SetRow(int t, int row) {
