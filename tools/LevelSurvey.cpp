@@ -2,33 +2,73 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "Workers.h"
 #include "levels/rules/FairTimes.h"
 
+namespace {
+
+// One piece of a survey: a level's solver work or its fairness games, which take most of the
+// time. Pieces start heaviest first so that no big level is left running alone at the end.
+struct Task {
+    size_t Level;
+    bool Fairness;
+    long Cost;
+};
+
+// Rough work of a level's fairness games: searches grow with the board, and a level with
+// customers plays more games.
+long FairnessCost(const StageDataConfig& config) {
+    long skewers = 0;
+    for (const auto& tray : config.TrayData)
+        for (const auto& row : tray.RowSkewerDatas)
+            for (const auto& skewer : row.SkewerDatas) skewers += skewer.IsEmpty() ? 0 : 1;
+    return skewers * skewers * (config.ShipperData.Active ? 20 : 8);
+}
+
+}  // namespace
+
 std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& files,
                                   const FairPlay::Options& fair, bool boosters) {
     std::vector<SurveyedLevel> levels(files.size());
+    std::vector<Task> tasks;
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto& level = levels[i];
+        level.File = files[i];
+        auto stage = StageDataSO::Load(files[i]);
+        if (!stage) {
+            level.Error = stage.Error();
+            continue;
+        }
+        level.Stage = std::move(stage).Value();
+        const long cost = FairnessCost(level.Stage.Config);
+        tasks.push_back({i, true, cost});
+        tasks.push_back({i, false, cost / 8});
+    }
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const Task& a, const Task& b) { return a.Cost > b.Cost; });
+    std::vector<FairPlay::Result> games(files.size());
     std::atomic<size_t> next = 0;
     auto work = [&] {
-        for (size_t i = next++; i < files.size(); i = next++) {
-            auto& level = levels[i];
-            level.File = files[i];
-            auto stage = StageDataSO::Load(files[i]);
-            if (!stage) {
-                level.Error = stage.Error();
-                continue;
-            }
-            level.Stage = std::move(stage).Value();
-            level.Report = LevelReport::Make(level.Stage.Config, fair, boosters);
+        for (size_t k = next++; k < tasks.size(); k = next++) {
+            const Task& task = tasks[k];
+            const auto& config = levels[task.Level].Stage.Config;
+            if (task.Fairness)
+                games[task.Level] = FairPlay::Measure(config, fair);
+            else
+                levels[task.Level].Report = LevelReport::Solve(config, boosters);
         }
     };
     const unsigned threads = Workers();
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& thread : pool) thread.join();
+    // Games on a level that is not proven winnable say nothing.
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].Report.Proven()) levels[i].Report.Fair = std::move(games[i]);
     return levels;
 }
 

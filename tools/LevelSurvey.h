@@ -7,7 +7,7 @@
 #include "levels/records/StageDataSO.h"
 #include "levels/rules/LevelReport.h"
 
-// Reports on many level files at once, one worker thread a core, in the files' order.
+// Reports on many level files at once, on the workers --jobs allows, in the files' order.
 struct SurveyedLevel {
     std::filesystem::path File;
     std::string Error;  // load error; the report is empty then

@@ -197,6 +197,12 @@ double LevelReport::DifficultyScore(int drags, double branching, double deadEnds
 
 LevelReport LevelReport::Make(const StageDataConfig& config, const FairPlay::Options& fair,
                               bool boosters) {
+    LevelReport report = Solve(config, boosters);
+    if (report.Proven()) report.Fair = FairPlay::Measure(config, fair);
+    return report;
+}
+
+LevelReport LevelReport::Solve(const StageDataConfig& config, bool boosters) {
     LevelReport report;
     auto layout = BoardLayout::FromStage(config);
     if (!layout) return report;
@@ -213,6 +219,5 @@ LevelReport LevelReport::Make(const StageDataConfig& config, const FairPlay::Opt
     report.Score =
         DifficultyScore(report.Drags, report.Branching, report.DeadEnds, report.HiddenDepth);
     if (boosters) report.Boosters = BoosterGains(config, report.Drags);
-    report.Fair = FairPlay::Measure(config, fair);
     return report;
 }

@@ -35,5 +35,9 @@ struct LevelReport {
     // `boosters` false leaves the booster check out (a list's lint does not read it).
     static LevelReport Make(const StageDataConfig& config, const FairPlay::Options& fair,
                             bool boosters = true);
+    // Everything but the fairness games, which are measured only on a level proven winnable;
+    // the two parts may run side by side.
+    static LevelReport Solve(const StageDataConfig& config, bool boosters = true);
+    bool Proven() const { return Plans.Preferred().Outcome == StageSolver::Status::Winnable; }
     static double DifficultyScore(int drags, double branching, double deadEnds, double hidden);
 };
