@@ -24,6 +24,7 @@ struct LintArgs {
     std::string List;
     std::string Container = EMBER_ASSET_DIR "/data/StageContainerSO.json";
     FairPlay::Options Fair;
+    size_t First = 0;  // only this many levels from the list's start; 0: all
 };
 
 double Median(std::vector<double> v) {
@@ -87,8 +88,9 @@ int Lint(const LintArgs& args) {
         std::fprintf(stderr, "unknown list %s: allStages or allStages2\n", args.List.c_str());
         return 1;
     }
-    const auto& files =
+    auto files =
         args.List == "allStages" ? container.Value().allStages : container.Value().allStages2;
+    if (args.First > 0 && args.First < files.size()) files.resize(args.First);
     const auto levels = Survey(files, args.Fair, false);
     std::vector<double> scores;
     for (const auto& level : levels) scores.push_back(level.Report.Score);
@@ -133,5 +135,6 @@ void AddLintCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("list", args->List, "allStages or allStages2")->required();
     cmd->add_option("--container", args->Container, "level list file");
     cmd->add_option("--games", args->Fair.Arrangements, "arrangements of the hidden skewers");
+    cmd->add_option("--first", args->First, "only the list's first levels, this many");
     cmd->callback([args, &exitCode] { exitCode = Lint(*args); });
 }
