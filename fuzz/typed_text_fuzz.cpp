@@ -1,6 +1,7 @@
 // Text the player types into a one-line field, in any bytes a keyboard, a paste or an on-screen
 // keyboard may send, mixed with Backspace and Enter: the field edits it, the profile stores it as
 // the player's name, and the canvas draws it, in the field and as the wrapped, outlined name tag.
+#include <algorithm>
 #include <cstdlib>
 
 #include "FuzzInput.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextCache.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/Utf8.h"
 
@@ -26,9 +28,17 @@ namespace {
 
 constexpr float kDt = 1 / 60.f;
 constexpr Vec2 kFieldAt{540, 960};
+// A quarter of the layout's 1080 x 1920: the same layout and code, with a sixteenth of the
+// pixels to fill, which is what a drawn input mostly costs under the address checks.
+constexpr float kScale = 0.25f;
+constexpr PixelSize kScreen{static_cast<int>(1080 * kScale), static_cast<int>(1920 * kScale)};
 // Input bytes that stand for keys rather than text.
 constexpr char kBackspace = '\x01';
 constexpr char kEnter = '\x02';
+constexpr char kKeys[] = {kBackspace, kEnter};
+// Typed bytes queued at once: even all replaced by U+FFFD they fill at most four events.
+constexpr size_t kPiece = 16;
+constexpr size_t kPieceEvents = 4;
 
 struct Screen {
     Engine engine;
@@ -38,7 +48,7 @@ struct Screen {
 
     Screen() {
         SetStore(std::make_unique<MemoryKeyValueStore>());
-        RenderSystem::Current().SetRenderer(std::make_unique<NullRenderer>(PixelSize{1080, 1920}));
+        RenderSystem::Current().SetRenderer(std::make_unique<NullRenderer>(kScreen));
         UIEventSystem::Current();
         GameObject* canvas = engine.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
@@ -61,17 +71,56 @@ struct Screen {
         rect->Place({0, 0}, {0.5f, 0.5f}, at, size);
         return rect;
     }
-    void Press(Key key) {
-        Input::InjectKeyDown(key);
-        engine.Step(kDt);
-        Input::InjectKeyUp(key);
-    }
-    void Focus() {
-        const Vec2 at{kFieldAt.x, 1920 - kFieldAt.y};
+    // A tap on the field; the release comes with the first typed text, and the field takes
+    // that text as it gains focus.
+    void Tap() {
+        const Vec2 at = Vec2{kFieldAt.x, 1920 - kFieldAt.y} * kScale;
         Input::InjectPointerDown(at);
         engine.Step(kDt);
         Input::InjectPointerUp(at);
-        engine.Step(kDt);
+    }
+    // Everything is queued as a keyboard would send it, and the frames pass as the input system
+    // spreads it out: a frame takes a key's press or release and up to a frame's room of text.
+    void Type(std::string_view typed) {
+        size_t start = 0;
+        while (true) {
+            size_t end = typed.find_first_of(std::string_view(kKeys, 2), start);
+            if (end == std::string_view::npos) end = typed.size();
+            Queue(typed.substr(start, end - start));
+            if (end == typed.size()) break;
+            const Key key = typed[end] == kBackspace ? Key::Backspace : Key::Enter;
+            // Enter ends the edit and drops text of its own frame: what came before gets in first.
+            if (key == Key::Enter) Drain();
+            Room(2);
+            Input::InjectKeyDown(key);
+            Input::InjectKeyUp(key);
+            // Typing goes on in the field taken up again at once, since a click per Enter would
+            // cost more frames than the typing itself.
+            if (key == Key::Enter) {
+                Drain();
+                field->ActivateInputField();
+            }
+            start = end + 1;
+        }
+        Drain();
+    }
+    // Text in pieces the queue has room for, cut only before a byte that continues no
+    // character, so the pieces read as the whole would.
+    void Queue(std::string_view text) {
+        while (!text.empty()) {
+            size_t n = std::min(text.size(), kPiece);
+            while (n > 0 && n < text.size() && (static_cast<uint8_t>(text[n]) & 0xC0) == 0x80) --n;
+            if (n == 0) n = std::min(text.size(), kPiece);
+            Room(kPieceEvents);
+            Input::InjectText(text.substr(0, n));
+            text.remove_prefix(n);
+        }
+    }
+    void Room(size_t events) {
+        while (Input::QueuedEvents() + events > Input::QUEUE_CAPACITY) engine.Step(kDt);
+    }
+    void Drain() {
+        while (Input::QueuedEvents() > 0) engine.Step(kDt);
     }
 };
 
@@ -100,33 +149,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string input = fuzz::Text(data + 1, size - 1);
     screen.field->SetText("");
+    screen.nameTag->SetText("");
     screen.field->SetCharacterLimit(data[0] % 24);
-    screen.Focus();
+    screen.Tap();
+    screen.Type(input);
     if (!screen.field->IsFocused()) std::abort();
-    size_t start = 0;
-    while (start <= input.size()) {
-        size_t end = input.find_first_of(std::string_view("\x01\x02", 2), start);
-        if (end == std::string::npos) end = input.size();
-        Input::InjectText(std::string_view(input).substr(start, end - start));
-        screen.engine.Step(kDt);
-        if (end == input.size()) break;
-        if (input[end] == kBackspace) screen.Press(Key::Backspace);
-        // Enter ends the edit; typing goes on in the field taken up again at once, since a
-        // click per Enter would cost more frames than the typing itself.
-        if (input[end] == kEnter) {
-            screen.Press(Key::Enter);
-            screen.field->ActivateInputField();
-        }
-        start = end + 1;
-    }
-    // Text past a frame's room comes in later frames; all of it reaches the field before the
-    // next input clicks it.
-    while (Input::QueuedEvents() > 0) screen.engine.Step(kDt);
     // A name from elsewhere (an older build, a hand-edited profile) may hold any bytes at all.
     StoredName(input);
+    screen.field->DeactivateInputField();
     screen.nameTag->SetText(StoredName(screen.field->GetText()) + "\n" + input);
     screen.engine.Step(kDt);
-    screen.field->DeactivateInputField();
-    screen.engine.Step(kDt);
+    // Every input leaves the strings as it found them, so the fuzzer sees no growing memory
+    // (which it would run the input again to look into) while the fonts keep their glyphs.
+    TextCache::Current().Clear();
     return 0;
 }

@@ -311,6 +311,14 @@ TEST_F(ControlsTest, TextIsRasterisedOnceWhileItStaysTheSame) {
     const auto& calls = recorder->Calls();
     ASSERT_GE(calls.size(), 2u);
     EXPECT_NE(calls[calls.size() - 2].quad.texture, calls.back().quad.texture);
+    // Clearing frees every fill and outline at once; the label rasters again when next drawn.
+    const size_t textures = recorder->TextureCount();
+    const size_t strings = cache.Count();
+    cache.Clear();
+    EXPECT_EQ(cache.Count(), 0u);
+    EXPECT_EQ(recorder->TextureCount(), textures - 2 * strings);
+    Step();
+    EXPECT_EQ(cache.Rasterisations(), before + 3);
     // Unused strings are let go.
     label->SetText("");
     Step(static_cast<int>(TextCache::EVICT_AFTER_FRAMES) + 2);

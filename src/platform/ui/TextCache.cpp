@@ -156,6 +156,16 @@ const TextCache::Entry& TextCache::Get(Renderer& drawer, const Key& key) {
     return it->second;
 }
 
+void TextCache::Clear() {
+    // Textures die with their renderer; a replaced one has taken them already.
+    if (_renderer && &RenderSystem::Current().GetRenderer() == _renderer)
+        for (const auto& [key, entry] : _entries) {
+            if (entry.fill) _renderer->DestroyTexture(entry.fill);
+            if (entry.outline) _renderer->DestroyTexture(entry.outline);
+        }
+    Forget();
+}
+
 void TextCache::Forget() {
     _entries.clear();
 }

@@ -45,6 +45,9 @@ class TextCache final : public EngineSystem {
     // Rasterisations so far, for checking that steady text is not redrawn.
     uint64_t Rasterisations() const { return _rasterisations; }
 
+    // Frees every string now; labels raster theirs again when next drawn. Fonts stay open.
+    void Clear();
+
     // Fonts tried, in order, for characters the main font lacks: paths separated by ':'.
     void SetFallbackFonts(std::string list);
 
