@@ -18,7 +18,8 @@ inline std::string Text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// A file of this process's own in memory-backed storage, rewritten by each input.
+// A file of this process's own in memory-backed storage, rewritten by each input; `name` may
+// hold folders below the scratch folder.
 class ScratchFile {
   public:
     explicit ScratchFile(std::string_view name) {
@@ -26,8 +27,8 @@ class ScratchFile {
         const bool shm = std::filesystem::is_directory("/dev/shm", error);
         _dir = (shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
                ("ember-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(_dir, error);
         _path = _dir / name;
+        std::filesystem::create_directories(_path.parent_path(), error);
     }
     ~ScratchFile() {
         std::error_code error;
@@ -41,6 +42,7 @@ class ScratchFile {
         return _path;
     }
     const std::filesystem::path& Path() const { return _path; }
+    const std::filesystem::path& Folder() const { return _dir; }
 
   private:
     std::filesystem::path _dir;

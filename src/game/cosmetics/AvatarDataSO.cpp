@@ -7,24 +7,23 @@
 
 namespace {
 
-constexpr const char* ASSET = "data/AvatarDataSO.json";
 constexpr const char* DEFAULT_AVATAR = "avatars/avatar_00";
 
-AvatarDataSO Load() {
+}  // namespace
+
+AvatarDataSO AvatarDataSO::Load(const std::string& assetPath) {
     AvatarDataSO data;
-    if (auto json = engine::LoadJsonAsset(ASSET)) {
+    if (auto json = engine::LoadJsonAsset(assetPath)) {
         try {
             data.Avatars = json->at("Avatars").get<std::vector<std::string>>();
         } catch (const std::exception& e) {
-            engine::LogError("{}: {}", ASSET, e.what());
+            engine::LogError("{}: {}", assetPath, e.what());
             data.Avatars.clear();
         }
     }
     if (data.Avatars.empty()) data.Avatars.emplace_back(DEFAULT_AVATAR);
     return data;
 }
-
-}  // namespace
 
 const std::string& AvatarDataSO::Avatar(int id) const {
     static const std::string none = DEFAULT_AVATAR;
@@ -34,6 +33,6 @@ const std::string& AvatarDataSO::Avatar(int id) const {
 }
 
 const AvatarDataSO& AvatarDataSO::Shipped() {
-    static const AvatarDataSO shipped = Load();
+    static const AvatarDataSO shipped = Load("data/AvatarDataSO.json");
     return shipped;
 }

@@ -15,4 +15,6 @@ class AvatarDataSO {
     // The shipped pictures (assets/data/AvatarDataSO.json), read once; a missing or damaged
     // asset leaves one line and the default picture alone.
     static const AvatarDataSO& Shipped();
+    // The same from any asset.
+    static AvatarDataSO Load(const std::string& assetPath);
 };

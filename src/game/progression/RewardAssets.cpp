@@ -38,44 +38,53 @@ std::string RewardIconSO::GetSpriteIcon(RewardType type) const {
     return {};
 }
 
+RewardIconSO RewardIconSO::Load(const std::string& assetPath) {
+    RewardIconSO table;
+    if (auto json = engine::LoadJsonAsset(assetPath)) try {
+            table.RewardIconConfigs =
+                json->at("RewardIconConfigs").get<std::vector<RewardIconConfig>>();
+        } catch (const nlohmann::json::exception& e) {
+            engine::LogError("{}: {}", assetPath, e.what());
+        }
+    return table;
+}
+
 const RewardIconSO& RewardIconSO::Shipped() {
-    static const RewardIconSO shipped = [] {
-        RewardIconSO table;
-        if (auto json = engine::LoadJsonAsset("data/RewardIconSO.json")) try {
-                table.RewardIconConfigs =
-                    json->at("RewardIconConfigs").get<std::vector<RewardIconConfig>>();
-            } catch (const nlohmann::json::exception& e) {
-                engine::LogError("data/RewardIconSO.json: {}", e.what());
-            }
-        return table;
-    }();
+    static const RewardIconSO shipped = Load("data/RewardIconSO.json");
     return shipped;
+}
+
+std::vector<RewardGroupSO> LoadDailyRewards(const std::string& assetPath,
+                                            const std::map<std::string, RewardTypeSO>& types) {
+    std::vector<RewardGroupSO> groups;
+    if (auto json = engine::LoadJsonAsset(assetPath)) try {
+            for (const nlohmann::json& group : json->at("_rewardData"))
+                groups.push_back(ReadRewardGroup(group, types));
+        } catch (const nlohmann::json::exception& e) {
+            engine::LogError("{}: {}", assetPath, e.what());
+        }
+    return groups;
 }
 
 const std::vector<RewardGroupSO>& ShippedDailyRewards() {
-    static const std::vector<RewardGroupSO> shipped = [] {
-        std::vector<RewardGroupSO> groups;
-        if (auto json = engine::LoadJsonAsset("data/DailyRewardSO.json")) try {
-                for (const nlohmann::json& group : json->at("_rewardData"))
-                    groups.push_back(ReadRewardGroup(group, ShippedRewardTypes()));
-            } catch (const nlohmann::json::exception& e) {
-                engine::LogError("data/DailyRewardSO.json: {}", e.what());
-            }
-        return groups;
-    }();
+    static const std::vector<RewardGroupSO> shipped =
+        LoadDailyRewards("data/DailyRewardSO.json", ShippedRewardTypes());
     return shipped;
 }
 
+std::map<std::string, RewardTypeSO> LoadRewardTypes(const std::string& assetPath) {
+    std::map<std::string, RewardTypeSO> types;
+    if (auto json = engine::LoadJsonAsset(assetPath)) try {
+            types = json->get<std::map<std::string, RewardTypeSO>>();
+        } catch (const nlohmann::json::exception& e) {
+            engine::LogError("{}: {}", assetPath, e.what());
+        }
+    return types;
+}
+
 const std::map<std::string, RewardTypeSO>& ShippedRewardTypes() {
-    static const std::map<std::string, RewardTypeSO> shipped = [] {
-        std::map<std::string, RewardTypeSO> types;
-        if (auto json = engine::LoadJsonAsset("data/RewardTypeSO.json")) try {
-                types = json->get<std::map<std::string, RewardTypeSO>>();
-            } catch (const nlohmann::json::exception& e) {
-                engine::LogError("data/RewardTypeSO.json: {}", e.what());
-            }
-        return types;
-    }();
+    static const std::map<std::string, RewardTypeSO> shipped =
+        LoadRewardTypes("data/RewardTypeSO.json");
     return shipped;
 }
 

@@ -55,6 +55,8 @@ class RewardIconSO {
 
     // The shipped table (assets/data/RewardIconSO.json), read once; empty when it is missing.
     static const RewardIconSO& Shipped();
+    // A table asset; one log line and an empty table when it is missing or damaged.
+    static RewardIconSO Load(const std::string& assetPath);
 
     std::vector<RewardIconConfig> RewardIconConfigs;
 };
@@ -63,6 +65,10 @@ class RewardIconSO {
 const std::map<std::string, RewardTypeSO>& ShippedRewardTypes();
 // The fortnight of daily gifts (assets/data/DailyRewardSO.json), one group a day, read once.
 const std::vector<RewardGroupSO>& ShippedDailyRewards();
+// The same from any asset: one log line and what was read so far when it is damaged.
+std::map<std::string, RewardTypeSO> LoadRewardTypes(const std::string& assetPath);
+std::vector<RewardGroupSO> LoadDailyRewards(const std::string& assetPath,
+                                            const std::map<std::string, RewardTypeSO>& types);
 // A group read from `{"_rewardData": [{"RewardType": name, "Value": n}, ...]}`, its kinds
 // looked up in `types`; an unknown name is one line and the entry is left out.
 RewardGroupSO ReadRewardGroup(const nlohmann::json& j,

@@ -12,16 +12,18 @@ int TaskDataSO::Target() const {
     return target;
 }
 
+TaskDataContainerSO TaskDataContainerSO::Load(const std::string& assetPath) {
+    TaskDataContainerSO container;
+    if (auto json = engine::LoadJsonAsset(assetPath)) try {
+            container.Tasks = json->at("Tasks").get<std::vector<TaskDataSO>>();
+        } catch (const nlohmann::json::exception& e) {
+            engine::LogError("{}: {}", assetPath, e.what());
+        }
+    return container;
+}
+
 const TaskDataContainerSO& TaskDataContainerSO::Shipped() {
-    static const TaskDataContainerSO shipped = [] {
-        TaskDataContainerSO container;
-        if (auto json = engine::LoadJsonAsset("data/TaskDataContainerSO.json")) try {
-                container.Tasks = json->at("Tasks").get<std::vector<TaskDataSO>>();
-            } catch (const nlohmann::json::exception& e) {
-                engine::LogError("data/TaskDataContainerSO.json: {}", e.what());
-            }
-        return container;
-    }();
+    static const TaskDataContainerSO shipped = Load("data/TaskDataContainerSO.json");
     return shipped;
 }
 

@@ -37,6 +37,8 @@ class TaskDataContainerSO {
 
     // The shipped list (assets/data/TaskDataContainerSO.json), read once; empty when missing.
     static const TaskDataContainerSO& Shipped();
+    // A list asset; one log line and an empty list when it is missing or damaged.
+    static TaskDataContainerSO Load(const std::string& assetPath);
 };
 
 void from_json(const nlohmann::json& j, TaskDetail& v);
