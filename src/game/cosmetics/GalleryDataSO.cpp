@@ -5,6 +5,7 @@
 #include "game/cosmetics/GalleryData.h"
 #include "platform/log/Log.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 
 bool GalleryItemData::IsUnlock() const {
@@ -18,13 +19,13 @@ void GalleryDataSO::SaveTexture(engine::TextureId texture) {
 }
 
 void from_json(const nlohmann::json& j, GalleryItemData& v) {
-    j.at("_index").get_to(v._index);
+    v._index = engine::JsonInt(j.at("_index"));
     j.at("_preview").get_to(v._preview);
     v._islock = j.value("_islock", true);
 }
 
 void from_json(const nlohmann::json& j, GalleryDataSO& v) {
-    j.at("_index").get_to(v._index);
+    v._index = engine::JsonInt(j.at("_index"));
     v._title = j.value("_title", std::string{});
     v._data = j.value("_data", std::vector<GalleryItemData>{});
 }

@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "game/progression/UserData.h"
 #include "platform/log/Log.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -42,14 +43,14 @@ const SkinDataSO* OutfitAssets::GetSkin(int index) const {
 }
 
 void from_json(const nlohmann::json& j, OutfitAssets& v) {
-    v._slot = static_cast<Configs::SKIN_SLOT>(j.at("_slot").get<int>());
+    v._slot = static_cast<Configs::SKIN_SLOT>(engine::JsonInt(j.at("_slot")));
     v._skinData.clear();
     for (const nlohmann::json& s : j.at("_skinData")) {
         SkinDataSO skin;
         skin._preview = s.value("_preview", "");
         skin._skinSprite = s.value("_skinSprite", skin._preview);
         skin._skinName = s.at("_skinName").get<std::string>();
-        skin._id = s.at("_id").get<int>();
+        skin._id = engine::JsonInt(s.at("_id"));
         skin._skinSlot = v._slot;
         skin._isLocked = s.value("_isLocked", false);
         skin._lockText = s.value("_lockText", "");

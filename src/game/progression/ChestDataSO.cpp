@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 
 int ChestDataSO::GetNearestSpecialLevelReward(int level) const {
@@ -32,18 +33,18 @@ std::optional<ChestDataSO> ChestDataSO::Load(const std::string& assetPath) {
 }
 
 void from_json(const nlohmann::json& j, RewardData& v) {
-    v.type = static_cast<RewardType>(j.at("type").get<int32_t>());
-    v.amount = j.at("amount").get<int32_t>();
-    v.items = j.value("items", std::vector<int32_t>{});
+    v.type = static_cast<RewardType>(engine::JsonInt(j.at("type")));
+    v.amount = engine::JsonInt(j.at("amount"));
+    v.items = engine::JsonInts(j, "items");
 }
 
 void from_json(const nlohmann::json& j, FixedLevelReward& v) {
-    v.level = j.at("level").get<int>();
+    v.level = engine::JsonInt(j.at("level"));
     v.rewards = j.at("rewards").get<std::vector<RewardData>>();
 }
 
 void from_json(const nlohmann::json& j, ChestDataSO& v) {
     v.SpecialLevelRewards = j.at("SpecialLevelRewards").get<std::vector<FixedLevelReward>>();
-    v.StepLevelReward = j.at("StepLevelReward").get<int>();
+    v.StepLevelReward = engine::JsonInt(j.at("StepLevelReward"));
     v.Rewards = j.at("Rewards").get<std::vector<RewardData>>();
 }

@@ -6,6 +6,7 @@
 #include "game/cosmetics/AssetsManager.h"
 #include "game/progression/GameUtils.h"
 #include "platform/log/Log.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -98,7 +99,7 @@ RewardGroupSO ReadRewardGroup(const nlohmann::json& j,
             engine::LogError("reward group: no reward kind named \"{}\"", name);
             continue;
         }
-        group._rewardData.push_back({&type->second, entry.at("Value").get<int>()});
+        group._rewardData.push_back({&type->second, engine::JsonInt(entry.at("Value"))});
     }
     return group;
 }
@@ -106,12 +107,13 @@ RewardGroupSO ReadRewardGroup(const nlohmann::json& j,
 void from_json(const nlohmann::json& j, RewardTypeSO& v) {
     v._preview = j.value("_preview", "");
     v._key = j.at("_key").get<std::string>();
-    v._maxValue = j.value("_maxValue", 0);
-    v._eventType = static_cast<EventManager::EVENT_TYPE>(j.value("_eventType", 0));
+    v._maxValue = engine::JsonInt(j, "_maxValue", 0);
+    v._eventType = static_cast<EventManager::EVENT_TYPE>(engine::JsonInt(j, "_eventType", 0));
     // A skin kind names its skin by slot and id; the skin grants itself.
     if (j.contains("_skin")) {
-        const auto slot = static_cast<Configs::SKIN_SLOT>(j.at("_skin").at("slot").get<int>());
-        const int id = j.at("_skin").at("id").get<int>();
+        const auto slot =
+            static_cast<Configs::SKIN_SLOT>(engine::JsonInt(j.at("_skin").at("slot")));
+        const int id = engine::JsonInt(j.at("_skin").at("id"));
         const auto& shipped = AssetsManager::Shipped();
         const auto place = static_cast<std::size_t>(slot);
         v._rewardAsset = place < shipped.size() ? shipped[place].GetSkin(id) : nullptr;
@@ -120,6 +122,6 @@ void from_json(const nlohmann::json& j, RewardTypeSO& v) {
 }
 
 void from_json(const nlohmann::json& j, RewardIconConfig& v) {
-    v.rewardType = static_cast<RewardType>(j.at("rewardType").get<int32_t>());
+    v.rewardType = static_cast<RewardType>(engine::JsonInt(j.at("rewardType")));
     v.icon = j.at("icon").get<std::string>();
 }

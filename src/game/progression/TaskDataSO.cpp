@@ -4,6 +4,7 @@
 
 #include "game/progression/ChestDataSO.h"
 #include "platform/log/Log.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 
 int TaskDataSO::Target() const {
@@ -28,19 +29,19 @@ const TaskDataContainerSO& TaskDataContainerSO::Shipped() {
 }
 
 void from_json(const nlohmann::json& j, TaskDetail& v) {
-    v.TaskType = static_cast<TaskType>(j.at("TaskType").get<int>());
-    v.Target = j.at("Target").get<int>();
+    v.TaskType = static_cast<TaskType>(engine::JsonInt(j.at("TaskType")));
+    v.Target = engine::JsonInt(j.at("Target"));
 }
 
 void from_json(const nlohmann::json& j, TaskDataSO& v) {
     v.TaskDetails = j.at("TaskDetails").get<std::vector<TaskDetail>>();
     v.TaskDescription = j.at("TaskDescription").get<std::string>();
     v.RewardIcon = j.value("RewardIcon", "");
-    v.AmountRewardEffect = j.value("AmountRewardEffect", 0);
-    const int target = j.value("RewardTargetEffect", 0);
+    v.AmountRewardEffect = engine::JsonInt(j, "AmountRewardEffect", 0);
+    const int target = engine::JsonInt(j, "RewardTargetEffect", 0);
     const bool known = target >= 0 && target <= static_cast<int>(UITargetType::Clock);
     if (!known) engine::LogWarning("task reward target {} is no anchor kind; none", target);
     v.RewardTargetEffect = known ? static_cast<UITargetType>(target) : UITargetType::None;
-    v.RewardAmount = j.value("RewardAmount", 0);
+    v.RewardAmount = engine::JsonInt(j, "RewardAmount", 0);
     v.Rewards = j.value("Rewards", std::vector<RewardData>{});
 }

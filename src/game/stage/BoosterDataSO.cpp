@@ -4,6 +4,7 @@
 
 #include "game/progression/BoosterData.h"
 #include "platform/log/Log.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 
 const BoosterDataConfig& BoosterDataSO::Booster(int booster) const {
@@ -88,9 +89,9 @@ void from_json(const nlohmann::json& j, BoosterDataConfig& v) {
     v.name = j.at("name").get<std::string>();
     v.icon = j.at("icon").get<std::string>();
     v.description = j.at("description").get<std::string>();
-    v.price = j.at("price").get<int>();
-    v.levelActive = j.at("levelActive").get<int>();
-    v.boosterType = static_cast<RewardType>(j.at("boosterType").get<int32_t>());
+    v.price = engine::JsonInt(j.at("price"));
+    v.levelActive = engine::JsonInt(j.at("levelActive"));
+    v.boosterType = static_cast<RewardType>(engine::JsonInt(j.at("boosterType")));
 }
 
 void from_json(const nlohmann::json& j, BoosterDataSO& v) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 
 const TutorialPopupConfig* TutorialPopupDataSO::Find(int level) const {
@@ -46,8 +47,8 @@ const TutorialPopupDataSO* TutorialPopupDataSO::Game(bool stageTa) {
 }
 
 void from_json(const nlohmann::json& j, TutorialPopupConfig& v) {
-    v.level = j.at("level").get<int>();
-    const int type = j.at("type").get<int>();
+    v.level = engine::JsonInt(j.at("level"));
+    const int type = engine::JsonInt(j.at("type"));
     v.type = type >= 0 && type <= static_cast<int>(UITargetType::Clock) ? UITargetType(type)
                                                                         : UITargetType::None;
     if (v.type == UITargetType::None && type != 0)
