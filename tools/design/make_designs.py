@@ -36,6 +36,13 @@ HAND_TUNED = {
     "ta_39": {"Kinds": 9, "MinRows": 3, "MaxRows": 4, "Merges": 14, "TargetExtraMoves": 10,
               "Candidates": 16, "FairChecks": 8},
 }
+# Late recipes whose nearest boards the visible-info player lost too often: fewer covers.
+FEWER_COVERS = {"lv_52", "lv_53", "lv_58", "lv_59", "lv_60", "lv_65", "lv_68", "lv_71", "lv_73",
+                "ta_43", "ta_57", "ta_58", "ta_59", "ta_64", "ta_67"}
+OVERRIDES.update({level_id: {"Covered": 0.35} for level_id in FEWER_COVERS})
+# ...and those it still lost then: fewer covers again and a second double tray for room.
+MORE_ROOM = {"lv_68", "lv_71", "ta_57", "ta_64"}
+OVERRIDES.update({level_id: {"Covered": 0.3, "Doubles": 2} for level_id in MORE_ROOM})
 
 
 def lerp(a, b, t):
@@ -141,6 +148,7 @@ def main():
         x = level if level <= 40 else late(level, 36)
         designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros,
                               has_customers(level)))
+        designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
         fair_checks(designs[-1], level)
         designs[-1].update(HAND_TUNED.get(designs[-1]["Id"], {}))
         stages2.append(designs[-1]["Id"])
