@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "FairCache.h"
 #include "Workers.h"
 #include "levels/rules/FairTimes.h"
 
@@ -17,6 +18,7 @@ struct Task {
     size_t Level;
     bool Fairness;
     long Cost;
+    std::string Key;  // of the games in the fairness cache
 };
 
 // Rough work of a level's fairness games: searches grow with the board, and a level with
@@ -34,6 +36,7 @@ long FairnessCost(const StageDataConfig& config) {
 std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& files,
                                   const FairPlay::Options& fair, bool boosters) {
     std::vector<SurveyedLevel> levels(files.size());
+    std::vector<FairPlay::Result> games(files.size());
     std::vector<Task> tasks;
     for (size_t i = 0; i < files.size(); ++i) {
         auto& level = levels[i];
@@ -45,21 +48,26 @@ std::vector<SurveyedLevel> Survey(const std::vector<std::filesystem::path>& file
         }
         level.Stage = std::move(stage).Value();
         const long cost = FairnessCost(level.Stage.Config);
-        tasks.push_back({i, true, cost});
-        tasks.push_back({i, false, cost / 8});
+        std::string key = FairCache::Key(files[i], fair);
+        if (auto kept = FairCache::Find(key))
+            games[i] = std::move(*kept);
+        else
+            tasks.push_back({i, true, cost, std::move(key)});
+        tasks.push_back({i, false, cost / 8, {}});
     }
     std::stable_sort(tasks.begin(), tasks.end(),
                      [](const Task& a, const Task& b) { return a.Cost > b.Cost; });
-    std::vector<FairPlay::Result> games(files.size());
     std::atomic<size_t> next = 0;
     auto work = [&] {
         for (size_t k = next++; k < tasks.size(); k = next++) {
             const Task& task = tasks[k];
             const auto& config = levels[task.Level].Stage.Config;
-            if (task.Fairness)
+            if (task.Fairness) {
                 games[task.Level] = FairPlay::Measure(config, fair);
-            else
+                FairCache::Keep(task.Key, games[task.Level]);
+            } else {
                 levels[task.Level].Report = LevelReport::Solve(config, boosters);
+            }
         }
     };
     const unsigned threads = Workers();

@@ -79,3 +79,10 @@ foreach(list allStages allStages2)
             --container ${CMAKE_SOURCE_DIR}/assets/data/StageContainerSO.json)
   set_tests_properties(levels.lint_${list} PROPERTIES PROCESSORS 2 TIMEOUT 3000)
 endforeach()
+
+# Fairness games kept under --cache are read back as they were played.
+add_test(NAME levels.fair_cache
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:embertrays-levels>
+          -DDIR=${CMAKE_CURRENT_BINARY_DIR}/fair_cache
+          -DLEVEL=${CMAKE_SOURCE_DIR}/assets/data/levels/lv_10.json
+          -P ${CMAKE_CURRENT_LIST_DIR}/scripts/fair_cache.cmake)
