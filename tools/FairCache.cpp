@@ -22,9 +22,16 @@ std::string ReadAll(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Any rebuild of the tool may play differently, so the tool's own bytes are part of the key.
+// Any rebuild of the tool may play differently, so the tool's own file, by its size and time
+// of writing, is part of the key (reading a sanitizer build whole would take longer than a game).
 uint64_t ToolHash() {
-    static const uint64_t hash = Fnv(ReadAll("/proc/self/exe"));
+    static const uint64_t hash = [] {
+        std::error_code error;
+        const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
+        const auto size = std::filesystem::file_size(self, error);
+        const auto time = std::filesystem::last_write_time(self, error).time_since_epoch().count();
+        return Fnv(fmt::format("{} {} {}", self.string(), size, time));
+    }();
     return hash;
 }
 

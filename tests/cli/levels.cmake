@@ -88,5 +88,5 @@ endforeach()
 add_test(NAME levels.fair_cache
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:embertrays-levels>
           -DDIR=${CMAKE_CURRENT_BINARY_DIR}/fair_cache
-          -DLEVEL=${CMAKE_SOURCE_DIR}/assets/data/levels/lv_10.json
+          -DLEVEL=${CMAKE_SOURCE_DIR}/assets/data/levels/intro_02.json
           -P ${CMAKE_CURRENT_LIST_DIR}/scripts/fair_cache.cmake)
