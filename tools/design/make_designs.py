@@ -53,8 +53,9 @@ def band(x, lo, hi):
     return (x - lo) / max(1, hi - lo)
 
 
-def design(level_id, x, breather, intro, customers=False):
-    """Recipe at difficulty position x (1..40, the allStages2 level it resembles)."""
+def design(level_id, x, breather, intro, customers=False, rest=5):
+    """Recipe at difficulty position x (1..40, the allStages2 level it resembles); a breather
+    feels `rest` steps easier."""
     d = {"Id": level_id, "Seed": zlib.crc32(level_id.encode()) & 0x7FFFFFFF}
     if x <= 1:
         d.update(Triples=3, Kinds=2, Merges=2, MinRows=1, MaxRows=1, Candidates=40)
@@ -66,7 +67,7 @@ def design(level_id, x, breather, intro, customers=False):
         d.update(Triples=3, Kinds=3, Merges=4, MinRows=2, MaxRows=2, Candidates=40,
                  TargetExtraMoves=1)
         return d
-    feel = x - 5 if breather else x
+    feel = x - rest if breather else x
     if feel < 9:
         t = band(feel, 4, 8)
         d.update(Triples=round(lerp(3, 4, t)), Doubles=1, Kinds=round(lerp(3, 5, t)),
@@ -131,6 +132,12 @@ def late(level, start):
     return start + (level - 41) % 10 + 3 * ((level - 41) // 10)
 
 
+# Past level 40 the boards the fair player clears score alike, so a breather there must come
+# from well down the curve to stand out from its neighbours.
+def rest_steps(level):
+    return 15 if level > 40 else 5
+
+
 def fair_checks(d, level):
     """Generated levels take the nearest boards a player who sees only the screen clears."""
     if level > 40:
@@ -147,7 +154,7 @@ def main():
     for level in range(4, LEVELS + 1):
         x = level if level <= 40 else late(level, 36)
         designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros,
-                              has_customers(level)))
+                              has_customers(level), rest_steps(level)))
         designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
         fair_checks(designs[-1], level)
         designs[-1].update(HAND_TUNED.get(designs[-1]["Id"], {}))
@@ -155,7 +162,7 @@ def main():
     for level in range(4, LEVELS + 1):
         x = min(40.0, 3 + (level - 3) * 1.5) if level <= 40 else late(level, 38)
         designs.append(design(f"ta_{level:02d}", x, level in BREATHERS, False,
-                              has_customers(level)))
+                              has_customers(level), rest_steps(level)))
         if designs[-1]["Id"] in WIDER_SEARCH:
             designs[-1]["Candidates"] = 120
         designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
