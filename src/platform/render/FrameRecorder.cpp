@@ -176,7 +176,7 @@ bool FrameRecorder::FindDamage() {
 }
 
 // An unturned copy at its texels' own size, a straight fill and a clear stay exact under a clip.
-bool FrameRecorder::ClipsExactly(const Command& c) const {
+bool FrameRecorder::StaysExactUnderClip(const Command& c) const {
     if (c.kind == Command::Kind::Clear) return true;
     if (c.kind != Command::Kind::Quad || c.quad.rotation != 0) return false;
     const Quad& q = c.quad;
@@ -193,7 +193,7 @@ void FrameRecorder::GrowOverInexactDraws() {
     for (bool grown = true; grown && !_damage.Empty();) {
         grown = false;
         for (const Command& c : _frame.commands) {
-            if (c.bounds.Empty() || ClipsExactly(c)) continue;
+            if (c.bounds.Empty() || StaysExactUnderClip(c)) continue;
             grown = _damage.Cover(c.bounds) || grown;
         }
     }

@@ -95,7 +95,7 @@ class FrameRecorder final : public Renderer {
     bool FindDamage();
     // Where clips are not exact, a box that reaches into a draw that is not takes all of it.
     void GrowOverInexactDraws();
-    bool ClipsExactly(const Command& c) const;
+    bool StaysExactUnderClip(const Command& c) const;
     void Replay(const Frame& frame);
     void ReplayDamage(const Frame& frame);
     void ReplayDraw(const Frame& frame, const Command& c);
