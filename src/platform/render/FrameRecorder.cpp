@@ -13,20 +13,6 @@ constexpr int kMargin = 2;
 // or removed.
 constexpr size_t kLookAhead = 8;
 
-// The four corners of a quad after its turn about the pivot.
-void Corners(const Quad& q, Vec2 out[4]) {
-    const Vec2 half = q.size / 2;
-    const Vec2 pivot{q.center.x - half.x + q.pivot.x * q.size.x,
-                     q.center.y - half.y + q.pivot.y * q.size.y};
-    const float c = std::cos(q.rotation * Deg2Rad), s = std::sin(q.rotation * Deg2Rad);
-    const Vec2 local[4] = {
-        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = q.center + local[i] - pivot;
-        out[i] = {pivot.x + p.x * c - p.y * s, pivot.y + p.x * s + p.y * c};
-    }
-}
-
 PixelBox Around(std::span<const Vec2> points) {
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (const Vec2& p : points) {
@@ -54,9 +40,7 @@ bool BarelyMoved(const Quad& a, const Quad& b) {
     if (a.texture != b.texture || a.source != b.source || a.tint != b.tint || a.pivot != b.pivot ||
         a.flipX != b.flipX || a.flipY != b.flipY)
         return false;
-    Vec2 ca[4], cb[4];
-    Corners(a, ca);
-    Corners(b, cb);
+    const auto ca = QuadCorners(a), cb = QuadCorners(b);
     for (int i = 0; i < 4; ++i)
         if (std::fabs(ca[i].x - cb[i].x) > FrameRecorder::STILL_PIXELS ||
             std::fabs(ca[i].y - cb[i].y) > FrameRecorder::STILL_PIXELS)
@@ -285,9 +269,7 @@ void FrameRecorder::Clear(Color color) {
 }
 
 void FrameRecorder::DrawQuad(const Quad& quad) {
-    Vec2 corners[4];
-    Corners(quad, corners);
-    Record({.kind = Command::Kind::Quad, .quad = quad, .bounds = Around(corners)});
+    Record({.kind = Command::Kind::Quad, .quad = quad, .bounds = Around(QuadCorners(quad))});
 }
 
 void FrameRecorder::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -43,6 +45,22 @@ struct Quad {
     bool flipY = false;
     bool operator==(const Quad&) const = default;
 };
+
+// The four corners of a quad after its turn about the pivot, clockwise from top-left.
+inline std::array<Vec2, 4> QuadCorners(const Quad& q) {
+    const Vec2 half = q.size / 2;
+    const Vec2 pivot{q.center.x - half.x + q.pivot.x * q.size.x,
+                     q.center.y - half.y + q.pivot.y * q.size.y};
+    const float c = std::cos(q.rotation * Deg2Rad), s = std::sin(q.rotation * Deg2Rad);
+    const Vec2 local[4] = {
+        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    std::array<Vec2, 4> out;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = q.center + local[i] - pivot;
+        out[i] = {pivot.x + p.x * c - p.y * s, pivot.y + p.x * s + p.y * c};
+    }
+    return out;
+}
 
 // One corner of a triangle: position in pixels, colour (multiplies the texture), uv in 0..1.
 struct Vertex {

@@ -51,20 +51,6 @@ void Multiply(SDL_Surface& rgba, Color tint) {
     }
 }
 
-// The four corners of a quad after its rotation about the pivot, clockwise from top-left.
-void Corners(const Quad& q, SDL_FPoint out[4]) {
-    const Vec2 half = q.size / 2;
-    const Vec2 pivot{q.center.x - half.x + q.pivot.x * q.size.x,
-                     q.center.y - half.y + q.pivot.y * q.size.y};
-    const float c = std::cos(q.rotation * Deg2Rad), s = std::sin(q.rotation * Deg2Rad);
-    const Vec2 local[4] = {
-        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = q.center + local[i] - pivot;
-        out[i] = {pivot.x + p.x * c - p.y * s, pivot.y + p.x * s + p.y * c};
-    }
-}
-
 // The SVG with its root told to fill exactly that many pixels: SDL_image keeps the aspect of
 // the art, which would leave a stretched sprite blurred by scaling. Attributes added last win.
 std::string StretchedTo(std::string_view svg, PixelSize size) {
@@ -410,10 +396,9 @@ void SdlRenderer::FillQuad(const Quad& quad) {
         SDL_RenderFillRectF(_renderer, &dst);
         return;
     }
-    SDL_FPoint corners[4];
-    Corners(quad, corners);
+    const auto corners = QuadCorners(quad);
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {corners[i], c, {0, 0}};
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, nullptr, v, 4, kIndices, 6);
 }
