@@ -74,7 +74,7 @@ set_tests_properties(levels.lint_intro PROPERTIES PASS_REGULAR_EXPRESSION "allSt
 # first): that player is far too slow under the sanitizers. Each list is checked as far as its
 # levels are finished; the later ones are still being remade.
 set(ember_release_levels ${CMAKE_SOURCE_DIR}/build/release/bin/embertrays-levels)
-foreach(list_first allStages:78 allStages2:68)
+foreach(list_first allStages:79 allStages2:75)
   string(REPLACE ":" ";" list_first ${list_first})
   list(GET list_first 0 list)
   list(GET list_first 1 first)

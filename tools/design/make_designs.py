@@ -37,8 +37,9 @@ HAND_TUNED = {
               "Candidates": 16, "FairChecks": 8},
 }
 # Late recipes whose nearest boards the visible-info player lost too often: fewer covers.
-FEWER_COVERS = {"lv_52", "lv_53", "lv_58", "lv_59", "lv_60", "lv_65", "lv_68", "lv_71", "lv_73",
-                "ta_43", "ta_57", "ta_58", "ta_59", "ta_64", "ta_67"}
+FEWER_COVERS = {"lv_52", "lv_53", "lv_58", "lv_59", "lv_60", "lv_65", "lv_68", "lv_69", "lv_71",
+                "lv_73", "lv_76", "lv_98", "lv_99", "ta_43", "ta_57", "ta_58", "ta_59", "ta_64",
+                "ta_67", "ta_80", "ta_87", "ta_88", "ta_90", "ta_95", "ta_98", "ta_99"}
 OVERRIDES.update({level_id: {"Covered": 0.35} for level_id in FEWER_COVERS})
 # ...and those it still lost then: fewer covers again and a second double tray for room.
 MORE_ROOM = {"lv_68", "lv_71", "ta_57", "ta_64"}
@@ -133,9 +134,10 @@ def late(level, start):
 
 
 # Past level 40 the boards the fair player clears score alike, so a breather there must come
-# from well down the curve to stand out from its neighbours.
-def rest_steps(level):
-    return 15 if level > 40 else 5
+# from well down the curve to stand out from its neighbours, and from no higher than step 36,
+# past which a board takes the top band's kinds.
+def rest_steps(level, x):
+    return max(15, x - 36) if level > 40 else 5
 
 
 def fair_checks(d, level):
@@ -154,7 +156,7 @@ def main():
     for level in range(4, LEVELS + 1):
         x = level if level <= 40 else late(level, 36)
         designs.append(design(f"lv_{level:02d}", x, level in BREATHERS, level in intros,
-                              has_customers(level), rest_steps(level)))
+                              has_customers(level), rest_steps(level, x)))
         designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
         fair_checks(designs[-1], level)
         designs[-1].update(HAND_TUNED.get(designs[-1]["Id"], {}))
@@ -162,7 +164,7 @@ def main():
     for level in range(4, LEVELS + 1):
         x = min(40.0, 3 + (level - 3) * 1.5) if level <= 40 else late(level, 38)
         designs.append(design(f"ta_{level:02d}", x, level in BREATHERS, False,
-                              has_customers(level), rest_steps(level)))
+                              has_customers(level), rest_steps(level, x)))
         if designs[-1]["Id"] in WIDER_SEARCH:
             designs[-1]["Candidates"] = 120
         designs[-1].update(OVERRIDES.get(designs[-1]["Id"], {}))
