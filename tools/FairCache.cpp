@@ -8,14 +8,11 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/math/Hash.h"
+
 namespace {
 
 std::string folder;
-
-uint64_t Fnv(const std::string& text, uint64_t hash = 0xcbf29ce484222325ull) {
-    for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
-    return hash;
-}
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -30,7 +27,7 @@ uint64_t ToolHash() {
         const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
         const auto size = std::filesystem::file_size(self, error);
         const auto time = std::filesystem::last_write_time(self, error).time_since_epoch().count();
-        return Fnv(fmt::format("{} {} {}", self.string(), size, time));
+        return engine::Hash64(fmt::format("{} {} {}", self.string(), size, time));
     }();
     return hash;
 }
@@ -50,7 +47,8 @@ std::string FairCache::Key(const std::filesystem::path& level, const FairPlay::O
     const std::string options =
         fmt::format("{} {} {} {} {} {} {}", o.Arrangements, o.CustomerGames, o.Seed,
                     o.SecondsPerMove, o.PlanStates, o.ProofStates, o.Draws);
-    return fmt::format("{:016x}{:016x}", ToolHash(), Fnv(options, Fnv(ReadAll(level))));
+    return fmt::format("{:016x}{:016x}", ToolHash(),
+                       engine::Hash64(options, engine::Hash64(ReadAll(level))));
 }
 
 std::optional<FairPlay::Result> FairCache::Find(const std::string& key) {

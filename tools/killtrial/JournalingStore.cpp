@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "WriteJournal.h"
+#include "platform/math/Hash.h"
 
 namespace killtrial {
 
@@ -24,7 +25,7 @@ std::string JournalingStore::GetString(std::string_view key, std::string_view de
 }
 
 void JournalingStore::SetString(std::string_view key, std::string_view value) {
-    Send(WriteLine(key, {false, static_cast<int64_t>(TextHash(value))}));
+    Send(WriteLine(key, {false, static_cast<int64_t>(engine::Hash64(value))}));
     _store->SetString(key, value);
     Acknowledge();
 }

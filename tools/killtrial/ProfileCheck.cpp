@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "platform/math/Hash.h"
+
 namespace killtrial {
 namespace {
 
@@ -75,7 +77,7 @@ Profile ReadProfile(const std::filesystem::path& file) {
             const auto* text = static_cast<const char*>(sqlite3_column_blob(rows.get(), 1));
             const int size = sqlite3_column_bytes(rows.get(), 1);
             value.number = static_cast<int64_t>(
-                TextHash(std::string_view(text ? text : "", static_cast<size_t>(size))));
+                engine::Hash64(std::string_view(text ? text : "", static_cast<size_t>(size))));
         }
         profile.values[key ? key : ""] = value;
     }

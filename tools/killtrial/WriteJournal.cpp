@@ -6,12 +6,6 @@
 
 namespace killtrial {
 
-uint64_t TextHash(std::string_view text) {
-    uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
-
 std::string WriteLine(std::string_view key, const StoredValue& value) {
     return fmt::format("W {} {} {}\n", key, value.isInt ? 'i' : 's', value.number);
 }

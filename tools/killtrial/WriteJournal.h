@@ -12,8 +12,6 @@
 // they reach the profile together or not at all.
 namespace killtrial {
 
-uint64_t TextHash(std::string_view text);
-
 // A value as the journal and the check compare it.
 struct StoredValue {
     bool isInt = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/math/Hash.h"
 
 namespace engine {
 namespace {
@@ -22,23 +23,6 @@ struct Header {
     uint32_t width, height, tint, reserved;
     uint64_t checksum;
 };
-
-constexpr uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full,
-                   P3 = 0x165667B19E3779F9ull;
-
-uint64_t Rotl(uint64_t v, int r) {
-    return (v << r) | (v >> (64 - r));
-}
-
-uint64_t Read64(const uint8_t* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-
-uint64_t Mix(uint64_t lane, uint64_t word) {
-    return Rotl(lane + word * P2, 31) * P1;
-}
 
 uint32_t TintBytes(Color c) {
     auto byte = [](float v) { return static_cast<uint32_t>(Clamp01(v) * 255 + 0.5f); };
@@ -57,24 +41,6 @@ std::unique_ptr<RasterDiskCache>& Shared() {
 
 }  // namespace
 
-uint64_t Hash64(std::span<const uint8_t> bytes, uint64_t seed) {
-    const uint8_t* p = bytes.data();
-    size_t n = bytes.size();
-    uint64_t lanes[4] = {seed + P1 + P2, seed + P2, seed, seed - P1};
-    // Four lanes side by side keep the multiplier busy: a screen's raster hashes in a few ms.
-    for (; n >= 32; p += 32, n -= 32)
-        for (int i = 0; i < 4; ++i) lanes[i] = Mix(lanes[i], Read64(p + 8 * i));
-    uint64_t h = Rotl(lanes[0], 1) + Rotl(lanes[1], 7) + Rotl(lanes[2], 12) + Rotl(lanes[3], 18) +
-                 bytes.size();
-    for (; n >= 8; p += 8, n -= 8) h = Rotl(h ^ Mix(0, Read64(p)), 27) * P1 + P3;
-    for (; n > 0; ++p, --n) h = Rotl(h ^ (*p * P3), 11) * P1;
-    h ^= h >> 33;
-    h *= P2;
-    h ^= h >> 29;
-    h *= P3;
-    return h ^ (h >> 32);
-}
-
 RasterDiskCache::RasterDiskCache(std::filesystem::path folder, uint64_t maxBytes)
     : _folder(std::move(folder)), _maxBytes(maxBytes) {}
 
@@ -84,11 +50,9 @@ RasterDiskCache::Key RasterDiskCache::KeyOf(std::string_view svg, PixelSize size
     const uint32_t tintBytes = TintBytes(tint);
     const uint64_t version =
         uint64_t(image->major) << 48 | uint64_t(image->minor) << 40 | uint64_t(image->patch) << 32;
-    const uint64_t seed = Hash64(std::span(reinterpret_cast<const uint8_t*>(MAGIC), 8)) ^ version ^
-                          (uint64_t(size.width) << 20 ^ uint64_t(size.height)) * P3 ^
-                          uint64_t(tintBytes) * P1;
-    return {Hash64(std::span(reinterpret_cast<const uint8_t*>(svg.data()), svg.size()), seed),
-            tintBytes, size};
+    const uint64_t seed = Hash64(fmt::format("{} {} {}x{} {:08x}", std::string_view(MAGIC, 8),
+                                             version, size.width, size.height, tintBytes));
+    return {Hash64(svg, seed), tintBytes, size};
 }
 
 std::filesystem::path RasterDiskCache::PathOf(const Key& key) const {

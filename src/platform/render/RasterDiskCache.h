@@ -12,9 +12,6 @@
 
 namespace engine {
 
-// 64-bit hash of bytes, fast enough to check a whole screen's raster as it is read.
-uint64_t Hash64(std::span<const uint8_t> bytes, uint64_t seed = 0);
-
 // SVG rasters kept on disk from one start to the next, so a screen seen before is not
 // rasterised again. An entry is found by a hash of the SVG text, the raster's size and tint;
 // a file whose size, header or checksum does not match is ignored (one log line) and made
