@@ -36,6 +36,10 @@ constexpr PixelSize kScreen{static_cast<int>(1080 * kScale), static_cast<int>(19
 constexpr char kBackspace = '\x01';
 constexpr char kEnter = '\x02';
 constexpr char kKeys[] = {kBackspace, kEnter};
+// A key takes two frames, and the frames, not the text, come to cost most of an input once
+// fuzzed inputs fill with keys; past this many the bytes are typed as text, which the field
+// has to filter.
+constexpr size_t kMaxKeys = 24;
 // Typed bytes queued at once: even all replaced by U+FFFD they fill at most four events.
 constexpr size_t kPiece = 16;
 constexpr size_t kPieceEvents = 4;
@@ -83,8 +87,9 @@ struct Screen {
     // spreads it out: a frame takes a key's press or release and up to a frame's room of text.
     void Type(std::string_view typed) {
         size_t start = 0;
-        while (true) {
-            size_t end = typed.find_first_of(std::string_view(kKeys, 2), start);
+        for (size_t keys = 0;; ++keys) {
+            size_t end = keys < kMaxKeys ? typed.find_first_of(std::string_view(kKeys, 2), start)
+                                         : std::string_view::npos;
             if (end == std::string_view::npos) end = typed.size();
             Queue(typed.substr(start, end - start));
             if (end == typed.size()) break;
@@ -151,9 +156,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     screen.field->SetText("");
     screen.nameTag->SetText("");
     screen.field->SetCharacterLimit(data[0] % 24);
+    // The field's label is drawn once the typing is done: drawing every start of the text on
+    // the way there cost most of an input and reaches no other code.
+    screen.label->SetEnabled(false);
     screen.Tap();
     screen.Type(input);
     if (!screen.field->IsFocused()) std::abort();
+    screen.label->SetEnabled(true);
     // A name from elsewhere (an older build, a hand-edited profile) may hold any bytes at all.
     StoredName(input);
     screen.field->DeactivateInputField();

@@ -108,6 +108,17 @@ TEST_F(TextRunsTest, CharactersNoFaceHasKeepTheBoxAndStillDraw) {
     }
 }
 
+TEST_F(TextRunsTest, BytesThatStartNoCharacterAreDrawnAsTheReplacementCharacter) {
+    // A stray lead byte would make SDL_ttf swallow the characters after it; a cut sequence is
+    // two such bytes.
+    const TextRuns stray("\xF4\xF4Max\xC0 \xE2\x9C", faces, 0, 0);
+    const std::string replaced = "\uFFFD\uFFFDMax\uFFFD \uFFFD\uFFFD";
+    std::string joined;
+    for (const TextRuns::Run& run : stray.Runs()) joined += run.text;
+    EXPECT_EQ(joined, replaced);
+    EXPECT_EQ(stray.Width(), TextRuns(replaced, faces, 0, 0).Width());
+}
+
 TEST_F(TextRunsTest, WrapsAtSpacesAndBetweenHanCharactersWithinTheWidth) {
     struct Case {
         const char* text;
@@ -117,6 +128,7 @@ TEST_F(TextRunsTest, WrapsAtSpacesAndBetweenHanCharactersWithinTheWidth) {
         {"Лиза Лиза Лиза Лиза", 200, 2},
         {"李李李李李李李李李李", 130, 3},
         {"Max 李李李 🍢🍢 Лиза", 160, 3},
+        {"\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4 Max", 130, 3},
     };
     for (const Case& c : cases) {
         for (int align : {0, 1, 2}) {

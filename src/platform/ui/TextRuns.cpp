@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+
 // Joiners and variation selectors shape their neighbours; drawn alone they would be boxes.
 bool Invisible(char32_t c) {
     return c < 0x20 || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || (c >= 0xFE00 && c <= 0xFE0F);
@@ -86,8 +89,8 @@ TextRuns::TextRuns(std::string_view text, std::span<TTF_Font* const> faces, int 
     const int lineHeight = std::max(TTF_FontLineSkip(faces[0]), _ascent + descent);
     int top = 0;
     for (const auto& [line, glyphs] : lines) {
-        for (auto [from, to] : Wrap(line, glyphs)) {
-            AddLine(line, glyphs, from, to, top);
+        for (auto [from, to] : Wrap(glyphs)) {
+            AddLine(glyphs, from, to, top);
             top += lineHeight;
         }
     }
@@ -105,9 +108,12 @@ TextRuns::TextRuns(std::string_view text, std::span<TTF_Font* const> faces, int 
 std::vector<TextRuns::Glyph> TextRuns::Glyphs(std::string_view line) const {
     std::vector<Glyph> glyphs;
     for (size_t at = 0; at < line.size();) {
-        Glyph g{at, utf8::SequenceLength(line, at), 0, 0};
-        g.code = utf8::Decode(line, at, g.length);
-        at += g.length;
+        const size_t length = utf8::SequenceLength(line, at);
+        Glyph g{line.substr(at, length), 0, utf8::Decode(line, at, length)};
+        // A byte that starts no character is drawn as the replacement character it was taken
+        // for, so SDL_ttf does not decode it, and the bytes after it, its own way.
+        if (g.code == kReplacement) g.bytes = kReplacementBytes;
+        at += length;
         if (Invisible(g.code)) continue;
         for (size_t f = 0; f < _faces.size(); ++f) {
             if (TTF_GlyphIsProvided32(_faces[f], g.code)) {
@@ -115,20 +121,20 @@ std::vector<TextRuns::Glyph> TextRuns::Glyphs(std::string_view line) const {
                 break;
             }
         }
+        // Only a first guess for wrapping; a glyph no face has keeps 0.
+        TTF_GlyphMetrics32(_faces[g.face], g.code, nullptr, nullptr, nullptr, nullptr, &g.advance);
         glyphs.push_back(g);
     }
     return glyphs;
 }
 
-int TextRuns::Measure(std::string_view line, const std::vector<Glyph>& glyphs, size_t from,
-                      size_t to) const {
+int TextRuns::Measure(const std::vector<Glyph>& glyphs, size_t from, size_t to) const {
     int total = 0;
     std::string part;
     for (size_t i = from; i < to;) {
         size_t j = i;
         part.clear();
-        while (j < to && glyphs[j].face == glyphs[i].face)
-            part.append(line.substr(glyphs[j].begin, glyphs[j].length)), ++j;
+        while (j < to && glyphs[j].face == glyphs[i].face) part.append(glyphs[j].bytes), ++j;
         int w = 0;
         if (TTF_SizeUTF8(_faces[glyphs[i].face], part.c_str(), &w, nullptr) == 0) total += w;
         i = j;
@@ -136,26 +142,62 @@ int TextRuns::Measure(std::string_view line, const std::vector<Glyph>& glyphs, s
     return total;
 }
 
+bool TextRuns::BreaksAfter(const std::vector<Glyph>& glyphs, size_t to) {
+    return to == glyphs.size() || glyphs[to - 1].code == ' ' ||
+           BreaksAnywhere(glyphs[to - 1].code) || BreaksAnywhere(glyphs[to].code);
+}
+
+// The most glyphs from `from` on whose width, without trailing spaces, fits. A longer piece is
+// never narrower, so the search starts where the glyphs' own advances say the line ends, steps
+// out by doubling until that is passed, and then halves: a line costs a few measures rather
+// than one per glyph.
+size_t TextRuns::LongestFit(const std::vector<Glyph>& glyphs, size_t from) const {
+    const auto fits = [&](size_t to) {
+        while (to > from && glyphs[to - 1].code == ' ') --to;
+        return Measure(glyphs, from, to) <= _wrapWidth;
+    };
+    const size_t n = glyphs.size();
+    size_t guess = from + 1;
+    for (int width = glyphs[from].advance;
+         guess < n && width + glyphs[guess].advance <= _wrapWidth;)
+        width += glyphs[guess++].advance;
+    size_t fit = from, over = n + 1;
+    if (fits(guess)) {
+        for (size_t step = 1, to = guess; over == n + 1; step *= 2) {
+            fit = to;
+            if (fit == n) return n;
+            to = std::min(fit + step, n);
+            if (!fits(to)) over = to;
+        }
+    } else {
+        over = guess;
+        for (size_t step = 1;; step *= 2) {
+            const size_t to = over - std::min(step, over - from);
+            if (to == from || fits(to)) {
+                fit = to;
+                break;
+            }
+            over = to;
+        }
+    }
+    while (over - fit > 1) {
+        const size_t mid = fit + (over - fit) / 2;
+        (fits(mid) ? fit : over) = mid;
+    }
+    return fit;
+}
+
 // Greedy: as many words (or characters, where words do not fit or scripts have none) as fit.
-std::vector<std::pair<size_t, size_t>> TextRuns::Wrap(std::string_view line,
-                                                      const std::vector<Glyph>& glyphs) const {
+std::vector<std::pair<size_t, size_t>> TextRuns::Wrap(const std::vector<Glyph>& glyphs) const {
     std::vector<std::pair<size_t, size_t>> lines;
     const size_t n = glyphs.size();
     size_t from = 0;
-    while (true) {
-        if (_wrapWidth <= 0 || Measure(line, glyphs, from, n) <= _wrapWidth) break;
-        size_t fit = from, fitWord = from;
-        for (size_t to = from + 1; to <= n; ++to) {
-            size_t end = to;
-            while (end > from && glyphs[end - 1].code == ' ') --end;
-            if (Measure(line, glyphs, from, end) > _wrapWidth) break;
-            fit = to;
-            const bool breakAfter = to == n || glyphs[to - 1].code == ' ' ||
-                                    BreaksAnywhere(glyphs[to - 1].code) ||
-                                    BreaksAnywhere(glyphs[to].code);
-            if (breakAfter) fitWord = to;
-        }
-        size_t cut = fitWord > from ? fitWord : std::max(fit, from + 1);
+    while (_wrapWidth > 0 && from < n) {
+        const size_t fit = LongestFit(glyphs, from);
+        if (fit == n) break;
+        size_t cut = fit;
+        while (cut > from && !BreaksAfter(glyphs, cut)) --cut;
+        if (cut == from) cut = std::max(fit, from + 1);
         lines.emplace_back(from, cut);
         while (cut < n && glyphs[cut].code == ' ') ++cut;
         from = cut;
@@ -165,8 +207,7 @@ std::vector<std::pair<size_t, size_t>> TextRuns::Wrap(std::string_view line,
     return lines;
 }
 
-void TextRuns::AddLine(std::string_view line, const std::vector<Glyph>& glyphs, size_t from,
-                       size_t to, int top) {
+void TextRuns::AddLine(const std::vector<Glyph>& glyphs, size_t from, size_t to, int top) {
     while (to > from && glyphs[to - 1].code == ' ' && _wrapWidth > 0) --to;
     _lineFirstRun.push_back(_runs.size());
     int x = 0;
@@ -174,8 +215,7 @@ void TextRuns::AddLine(std::string_view line, const std::vector<Glyph>& glyphs, 
         Run run;
         run.face = glyphs[i].face;
         size_t j = i;
-        while (j < to && glyphs[j].face == run.face)
-            run.text.append(line.substr(glyphs[j].begin, glyphs[j].length)), ++j;
+        while (j < to && glyphs[j].face == run.face) run.text.append(glyphs[j].bytes), ++j;
         TTF_Font* face = _faces[run.face];
         TTF_SizeUTF8(face, run.text.c_str(), &run.width, &run.height);
         run.x = x;

@@ -38,17 +38,17 @@ class TextRuns {
 
   private:
     struct Glyph {
-        size_t begin = 0, length = 0;
+        std::string_view bytes;
         size_t face = 0;
         char32_t code = 0;
+        int advance = 0;
     };
     std::vector<Glyph> Glyphs(std::string_view line) const;
-    int Measure(std::string_view line, const std::vector<Glyph>& glyphs, size_t from,
-                size_t to) const;
-    std::vector<std::pair<size_t, size_t>> Wrap(std::string_view line,
-                                                const std::vector<Glyph>& glyphs) const;
-    void AddLine(std::string_view line, const std::vector<Glyph>& glyphs, size_t from, size_t to,
-                 int top);
+    int Measure(const std::vector<Glyph>& glyphs, size_t from, size_t to) const;
+    static bool BreaksAfter(const std::vector<Glyph>& glyphs, size_t to);
+    size_t LongestFit(const std::vector<Glyph>& glyphs, size_t from) const;
+    std::vector<std::pair<size_t, size_t>> Wrap(const std::vector<Glyph>& glyphs) const;
+    void AddLine(const std::vector<Glyph>& glyphs, size_t from, size_t to, int top);
 
     std::span<TTF_Font* const> _faces;
     int _wrapWidth = 0;
