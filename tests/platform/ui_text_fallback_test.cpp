@@ -2,6 +2,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,6 +146,24 @@ TEST_F(TextRunsTest, WrapsAtSpacesAndBetweenHanCharactersWithinTheWidth) {
             EXPECT_LE(fill->w, c.wrap);
             SDL_FreeSurface(fill);
         }
+    }
+}
+
+TEST_F(TextRunsTest, WrappedLinesAreAsFullAsTheWidthAllows) {
+    // Text that may break anywhere: no line could have taken one more character.
+    for (const std::string character : {"李", "\uFFFD"}) {
+        std::string text;
+        for (int i = 0; i < 13; ++i) text += character;
+        const TextRuns runs(text, faces, 130, 0);
+        std::vector<std::string> lines;
+        for (int y = INT_MIN; const TextRuns::Run& run : runs.Runs()) {
+            if (lines.empty() || run.y > y) lines.emplace_back();
+            lines.back() += run.text;
+            y = run.y;
+        }
+        ASSERT_GE(lines.size(), 3u) << character;
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_GT(TextRuns(lines[i] + character, faces, 0, 0).Width(), 130) << character << i;
     }
 }
 
