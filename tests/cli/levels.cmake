@@ -35,6 +35,17 @@ add_test(NAME levels.solve_unwinnable_message
 set_tests_properties(levels.solve_unwinnable_message PROPERTIES
   PASS_REGULAR_EXPRESSION "unwinnable_level.json: unwinnable \\([0-9]+ states searched\\)")
 
+# A recipe asking for more kinds than look apart says so, instead of calling its boards too hard.
+add_test(NAME levels.generate_many_kinds
+  COMMAND $<TARGET_FILE:embertrays-levels> generate ${ember_cli_data}/many_kinds_design.json
+          --out ${CMAKE_CURRENT_BINARY_DIR}/many_kinds)
+set_tests_properties(levels.generate_many_kinds PROPERTIES WILL_FAIL TRUE)
+add_test(NAME levels.generate_many_kinds_message
+  COMMAND $<TARGET_FILE:embertrays-levels> generate ${ember_cli_data}/many_kinds_design.json
+          --out ${CMAKE_CURRENT_BINARY_DIR}/many_kinds)
+set_tests_properties(levels.generate_many_kinds_message PROPERTIES
+  PASS_REGULAR_EXPRESSION "many_kinds: the item table has no 13 kinds that look apart")
+
 # The first level drawn through the software renderer with no display: a PNG of the window's
 # size showing real art.
 set(ember_level_png ${CMAKE_CURRENT_BINARY_DIR}/level_intro_01.png)

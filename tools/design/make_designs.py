@@ -12,6 +12,8 @@ import zlib
 
 BREATHERS = {6, 11, 17, 22, 28, 33, 39, 45, 50, 56, 61, 67, 72, 78, 83, 89, 94, 100}
 LEVELS = 100
+# The most kinds the item table holds that look apart at phone size, each with its own shape.
+MAX_KINDS = 12
 CUSTOMERS_FROM = 8
 # Recipes at the top of the curve whose first forty boards were all unwinnable.
 WIDER_SEARCH = {"ta_29", "ta_31", "ta_34"}
@@ -98,7 +100,7 @@ def design(level_id, x, breather, intro, customers=False, rest=5):
         # Past the guide's forty levels the top band keeps climbing, slowly.
         t = band(feel, 40, 60)
         d.update(Triples=round(lerp(7, 8, t)), Doubles=1,
-                 Kinds=round(lerp(11, 13, t)), MinRows=4, MaxRows=5, Merges=round(lerp(17, 21, t)),
+                 Kinds=min(MAX_KINDS, round(lerp(11, 13, t))), MinRows=4, MaxRows=5, Merges=round(lerp(17, 21, t)),
                  TargetExtraMoves=round(lerp(14, 18, t)))
     d["MinExtraMoves"] = 1
     d["Candidates"] = 16 if feel < 29 else 40
