@@ -50,7 +50,7 @@ std::vector<std::string> LevelFlags(const SurveyedLevel& level, size_t index) {
     if (index >= 3 && r.Drags <= r.Merges) flags.push_back("trivial: one drag per merge");
     if (r.Fair.WinRate() < FAIR_SHARE)
         flags.push_back(fmt::format(
-            "unfair: the visible-info player wins {:.0f} % in time, clears {} of {} games",
+            "unfair: the visible-info player wins {:.1f} % in time, clears {} of {} games",
             100 * r.Fair.WinRate(), r.Fair.Wins, r.Fair.Games));
     const auto& config = level.Stage.Config;
     // With no board cleared there is no fair time to set the countdown against.

@@ -1,12 +1,18 @@
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Commands.h"
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
+#include "game/stage/GameplayUIManager.h"
+#include "levels/records/StageContainerSO.h"
 #include "levels/records/StageDataSO.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -24,6 +30,7 @@ namespace {
 struct RenderArgs {
     std::string Level;
     std::string Out;
+    std::string Container = EMBER_ASSET_DIR "/data/StageContainerSO.json";
 };
 
 constexpr float FRAME = 1.f / 60;
@@ -37,6 +44,24 @@ bool SpawnedEveryTray(const StageDataSO& stage) {
         std::count_if(trays.begin(), trays.end(), [](const TrayData& t) { return !t.Disable; }));
     const StageManager* manager = StageManager::Instance();
     return manager && manager->Trays().size() == spawned && spawned > 0;
+}
+
+struct Place {
+    const char* List = nullptr;
+    int Index = 0;
+};
+
+// The board is titled as the game titles the level: by its place in the default list, or else
+// in the other one. A file in neither keeps the first level's title.
+Place PlaceInLists(const std::filesystem::path& level, const std::string& containerFile) {
+    const auto container = StageContainerFiles::Load(containerFile);
+    if (!container) return {};
+    const auto& lists = container.Value();
+    for (const auto& [name, files] :
+         {std::pair{"allStages2", &lists.allStages2}, std::pair{"allStages", &lists.allStages}})
+        for (size_t i = 0; i < files->size(); ++i)
+            if ((*files)[i].filename() == level.filename()) return {name, static_cast<int>(i)};
+    return {};
 }
 
 // The level in the real gameplay scene, as the game draws it, through the software renderer.
@@ -64,11 +89,18 @@ int Render(const RenderArgs& args) {
         });
         engine.LoadScene(1);
         for (int frame = 0; frame < FRAMES; ++frame) engine.Step(FRAME);
+        const Place place = PlaceInLists(args.Level, args.Container);
+        if (auto* display = GameplayUIManager::Instance(); display && place.List) {
+            display->UpdateStageText(place.Index);
+            engine.Step(FRAME);
+        }
         if (!SpawnedEveryTray(stage.Value())) {
             std::fprintf(stderr, "%s: the board did not set out the level's trays\n",
                          args.Level.c_str());
         } else if (engine::SavePng(software.ReadPixels(), args.Out)) {
-            std::printf("%s: wrote %s\n", args.Level.c_str(), args.Out.c_str());
+            const std::string title =
+                place.List ? fmt::format(" level {} of {},", place.Index + 1, place.List) : "";
+            std::printf("%s:%s wrote %s\n", args.Level.c_str(), title.c_str(), args.Out.c_str());
             code = 0;
         }
         render.SetRenderer(std::make_unique<engine::NullRenderer>());
@@ -84,5 +116,6 @@ void AddRenderCommand(CLI::App& app, int& exitCode) {
     auto args = std::make_shared<RenderArgs>();
     cmd->add_option("file", args->Level, "level file")->required()->check(CLI::ExistingFile);
     cmd->add_option("out", args->Out, "PNG to write")->required();
+    cmd->add_option("--container", args->Container, "level list the board is titled from");
     cmd->callback([args, &exitCode] { exitCode = Render(*args); });
 }

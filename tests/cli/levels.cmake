@@ -60,6 +60,14 @@ set_tests_properties(levels.render_write PROPERTIES
   FIXTURES_REQUIRED level_render_clean FIXTURES_SETUP level_render)
 set_tests_properties(levels.render_check PROPERTIES FIXTURES_REQUIRED level_render)
 
+# A board is titled by its place in the lists, here the second, as the game would title it.
+add_test(NAME levels.render_title
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy
+          $<TARGET_FILE:embertrays-levels> render
+          ${CMAKE_SOURCE_DIR}/assets/data/levels/ta_50.json ${CMAKE_CURRENT_BINARY_DIR}/ta_50.png)
+set_tests_properties(levels.render_title PROPERTIES
+  PASS_REGULAR_EXPRESSION "ta_50.json: level 50 of allStages, wrote")
+
 # The report names the plan, the difficulty and the fairness of each level; lint reads a list.
 add_test(NAME levels.report
   COMMAND $<TARGET_FILE:embertrays-levels> report --games 2
