@@ -46,6 +46,9 @@ OVERRIDES.update({level_id: {"Covered": 0.35} for level_id in FEWER_COVERS})
 # ...and those it still lost then: fewer covers again and a second double tray for room.
 MORE_ROOM = {"lv_68", "lv_71", "ta_57", "ta_64"}
 OVERRIDES.update({level_id: {"Covered": 0.3, "Doubles": 2} for level_id in MORE_ROOM})
+# Late breathers whose boards scored as high as their neighbours': fewer covers, so they stand out.
+SOFTER_BREATHERS = {"ta_89"}
+OVERRIDES.update({level_id: {"Covered": 0.35} for level_id in SOFTER_BREATHERS})
 
 
 def lerp(a, b, t):
