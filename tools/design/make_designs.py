@@ -44,8 +44,10 @@ FEWER_COVERS = {"lv_52", "lv_53", "lv_58", "lv_59", "lv_60", "lv_65", "lv_68", "
                 "ta_67", "ta_80", "ta_87", "ta_88", "ta_90", "ta_95", "ta_98", "ta_99"}
 OVERRIDES.update({level_id: {"Covered": 0.35} for level_id in FEWER_COVERS})
 # ...and those it still lost then: fewer covers again and a second double tray for room.
-MORE_ROOM = {"lv_68", "lv_71", "ta_57", "ta_64"}
+MORE_ROOM = {"lv_68", "lv_71", "lv_76", "ta_57", "ta_64"}
 OVERRIDES.update({level_id: {"Covered": 0.3, "Doubles": 2} for level_id in MORE_ROOM})
+# ...and one it lost even then: a merge fewer.
+OVERRIDES["lv_76"].update(Merges=18, TargetExtraMoves=14)
 # Late breathers whose boards scored as high as their neighbours': fewer covers, so they stand out.
 SOFTER_BREATHERS = {"ta_89"}
 OVERRIDES.update({level_id: {"Covered": 0.35} for level_id in SOFTER_BREATHERS})
