@@ -90,15 +90,11 @@ set_tests_properties(levels.lint_intro PROPERTIES PASS_REGULAR_EXPRESSION "allSt
 
 # The shipped lists pass lint: every level proven winnable, fair to the visible-info player
 # within its countdown, and on the curve. The release tools run it (./ember test builds them
-# first): that player is far too slow under the sanitizers. Each list is checked as far as its
-# levels are finished; the later ones are still being remade.
+# first): that player is far too slow under the sanitizers.
 set(ember_release_levels ${CMAKE_SOURCE_DIR}/build/release/bin/embertrays-levels)
-foreach(list_first allStages:79 allStages2:75)
-  string(REPLACE ":" ";" list_first ${list_first})
-  list(GET list_first 0 list)
-  list(GET list_first 1 first)
+foreach(list allStages allStages2)
   add_test(NAME levels.lint_${list}
-    COMMAND ${ember_release_levels} lint ${list} --first ${first}
+    COMMAND ${ember_release_levels} lint ${list}
             --container ${CMAKE_SOURCE_DIR}/assets/data/StageContainerSO.json)
   set_tests_properties(levels.lint_${list} PROPERTIES PROCESSORS 2 TIMEOUT 3000)
 endforeach()
