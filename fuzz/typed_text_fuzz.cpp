@@ -94,8 +94,6 @@ struct Screen {
             Queue(typed.substr(start, end - start));
             if (end == typed.size()) break;
             const Key key = typed[end] == kBackspace ? Key::Backspace : Key::Enter;
-            // Enter ends the edit and drops text of its own frame: what came before gets in first.
-            if (key == Key::Enter) Drain();
             Room(2);
             Input::InjectKeyDown(key);
             Input::InjectKeyUp(key);

@@ -215,6 +215,20 @@ TEST_F(InputFieldTest, TypingEditsUntilEnterOrAPressElsewhere) {
     EXPECT_EQ(ended.back(), "Chef X");
 }
 
+// An on-screen keyboard sends its corrections as text and Backspace together.
+TEST_F(InputFieldTest, KeysAndTextQueuedForOneFrameApplyInTheOrderSent) {
+    Tap({540, 960});
+    Input::InjectText("Chef");
+    Input::InjectKeyDown(Key::Backspace);
+    Input::InjectKeyUp(Key::Backspace);
+    Input::InjectText("s");
+    Input::InjectKeyDown(Key::Enter);
+    Input::InjectText("lost");
+    for (int frame = 0; frame < 4; ++frame) Step();
+    EXPECT_EQ(field->GetText(), "Ches");
+    EXPECT_EQ(ended, std::vector<std::string>{"Ches"});
+}
+
 TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
     field->SetCharacterLimit(3);
     Tap({540, 960});

@@ -100,6 +100,9 @@ bool Input::Apply(const Event& event) {
             KeyFlags& key = _keys[static_cast<size_t>(event.key)];
             const bool down = event.kind == Kind::KeyDown;
             if (down ? key.up : key.down) return false;
+            // A field reads a frame's keys before its text, so a key pressed after text waits
+            // for the next frame: "ab", Backspace leaves "a", and Enter keeps what came before.
+            if (down && _textLength > 0) return false;
             if (down && !key.held) key.down = true;
             if (!down && key.held) key.up = true;
             key.held = down;
