@@ -22,6 +22,7 @@ void to_json(nlohmann::json& j, const LevelDesign& v) {
          {"MinExtraMoves", v.MinExtraMoves},
          {"Candidates", v.Candidates},
          {"FairChecks", v.FairChecks},
+         {"MinFairGames", v.MinFairGames},
          {"Seed", v.Seed}};
 }
 
@@ -46,5 +47,6 @@ void from_json(const nlohmann::json& j, LevelDesign& v) {
     v.MinExtraMoves = j.value("MinExtraMoves", d.MinExtraMoves);
     v.Candidates = j.value("Candidates", d.Candidates);
     v.FairChecks = j.value("FairChecks", d.FairChecks);
+    v.MinFairGames = j.value("MinFairGames", d.MinFairGames);
     v.Seed = j.value("Seed", d.Seed);
 }

@@ -25,7 +25,8 @@ struct LevelDesign {
     int TargetExtraMoves = 0;  // moves beyond one per merge the shortest plan should need
     int MinExtraMoves = 0;
     int Candidates = 200;
-    int FairChecks = 0;  // nearest candidates tried on the visible-info player, in order
+    int FairChecks = 0;    // nearest candidates tried on the visible-info player, in order
+    int MinFairGames = 0;  // games a fair check must rest on: arrangements proven and played
     uint32_t Seed = 1;
 };
 

@@ -210,8 +210,9 @@ std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign&
     std::stable_sort(proven.begin(), proven.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     if (proven.empty()) return std::nullopt;
-    // The nearest candidate that a player who sees only what the game shows clears, timed by
-    // that player; when none of those tried is, the one it clears most often.
+    // The nearest candidate that a player who sees only what the game shows clears, over as many
+    // games as the recipe asks, timed by that player; when none of those tried is, the one it
+    // clears most often.
     std::optional<Level> fairest;
     const int checks = std::min<int>(design.FairChecks, static_cast<int>(proven.size()));
     for (int i = 0; i < std::max(checks, 1); ++i) {
@@ -219,9 +220,10 @@ std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign&
         SetLimits(level.Stage.Config, design, level);
         if (checks == 0) return std::move(level);
         FairTimes::Set(level.Stage.Config, FairPlay::Options{}, level.Fair);
-        const bool fair = level.Fair.Games > 0 && level.Fair.WinRate() >= FAIR_SHARE;
+        const bool fair = level.Fair.Games >= std::max(design.MinFairGames, 1) &&
+                          level.Fair.WinRate() >= FAIR_SHARE;
         if (!fairest || level.Fair.WinRate() > fairest->Fair.WinRate()) fairest = level;
-        if (fair) return fairest;
+        if (fair) return std::move(level);
     }
     return fairest;
 }
