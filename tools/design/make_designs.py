@@ -48,10 +48,10 @@ MORE_ROOM = {"lv_68", "lv_71", "lv_76", "ta_57", "ta_64"}
 OVERRIDES.update({level_id: {"Covered": 0.3, "Doubles": 2} for level_id in MORE_ROOM})
 # ...and one it lost even then: a merge fewer.
 OVERRIDES["lv_76"].update(Merges=18, TargetExtraMoves=14)
-# Late recipes whose boards came out fair on two to four games, the solver failing to prove the
+# Late recipes whose boards came out fair on two to five games, the solver failing to prove the
 # other shuffles of their hidden skewers: their boards must rest on six of the eight.
-PROVEN_SHUFFLES = {"lv_55", "lv_57", "lv_62", "lv_71", "lv_73", "lv_75", "lv_99", "ta_49", "ta_57",
-                   "ta_64", "ta_73", "ta_75", "ta_82", "ta_86"}
+PROVEN_SHUFFLES = {"lv_55", "lv_57", "lv_62", "lv_71", "lv_73", "lv_75", "lv_99", "ta_49",
+                   "ta_53", "ta_57", "ta_64", "ta_73", "ta_75", "ta_82", "ta_86"}
 # ...of which these found one only among more of their boards, or with fewer covers.
 SHUFFLE_TWEAKS = {"lv_73": {"Covered": 0.3}, "lv_75": {"FairChecks": 20, "Covered": 0.35},
                   "ta_49": {"FairChecks": 20, "Covered": 0.35}, "ta_73": {"FairChecks": 20},
