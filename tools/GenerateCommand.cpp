@@ -1,17 +1,14 @@
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <set>
 #include <thread>
 
 #include "Commands.h"
 #include "Workers.h"
-#include "levels/records/KindLooks.h"
 #include "levels/rules/LevelDesign.h"
 #include "levels/rules/LevelGenerator.h"
 
@@ -34,11 +31,9 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 bool GenerateOne(const LevelDesign& design, const ItemDataSO& items,
                  const std::filesystem::path& outDir) {
     // Every candidate would come out empty, which reads like a board too hard to prove.
-    const int kinds = std::min(design.Kinds, design.Merges);
-    std::mt19937 rng(design.Seed);
-    if (KindLooks::Pick(kinds, items, rng).empty()) {
+    if (!LevelGenerator::KindsLookApart(design, items)) {
         std::fprintf(stderr, "%s: the item table has no %d kinds that look apart\n",
-                     design.Id.c_str(), kinds);
+                     design.Id.c_str(), LevelGenerator::KindsAsked(design));
         return false;
     }
     const auto level = LevelGenerator::Generate(design, items);

@@ -113,8 +113,8 @@ def design(level_id, x, breather, intro, customers=False, rest=5):
         # Past the guide's forty levels the top band keeps climbing, slowly.
         t = band(feel, 40, 60)
         d.update(Triples=round(lerp(7, 8, t)), Doubles=1,
-                 Kinds=min(MAX_KINDS, round(lerp(11, 13, t))), MinRows=4, MaxRows=5, Merges=round(lerp(17, 21, t)),
-                 TargetExtraMoves=round(lerp(14, 18, t)))
+                 Kinds=min(MAX_KINDS, round(lerp(11, 13, t))), MinRows=4, MaxRows=5,
+                 Merges=round(lerp(17, 21, t)), TargetExtraMoves=round(lerp(14, 18, t)))
     d["MinExtraMoves"] = 1
     d["Candidates"] = 16 if feel < 29 else 40
     # Features come with the level's place in the curve, breather or not.

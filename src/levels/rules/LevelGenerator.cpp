@@ -177,6 +177,16 @@ void LevelGenerator::SetLimits(StageDataConfig& config, const LevelDesign& desig
                                              {2, seconds(2), ItemShipperOption::Random}};
 }
 
+int LevelGenerator::KindsAsked(const LevelDesign& design) {
+    return std::max(1, std::min(design.Kinds, design.Merges));
+}
+
+// Which kinds look apart does not hang on the draw, so any seed tells.
+bool LevelGenerator::KindsLookApart(const LevelDesign& design, const ItemDataSO& items) {
+    std::mt19937 rng(design.Seed);
+    return !KindLooks::Pick(KindsAsked(design), items, rng).empty();
+}
+
 std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign& design,
                                                               const ItemDataSO& items) {
     std::mt19937 rng(design.Seed);

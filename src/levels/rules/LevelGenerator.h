@@ -24,6 +24,10 @@ class LevelGenerator {
 
     // Kinds come from the item table, chosen so that none look alike.
     static std::optional<Level> Generate(const LevelDesign& design, const ItemDataSO& items);
+    // The most kinds a candidate of the recipe draws, one per merge at most; when the table has
+    // not that many that look apart, every candidate comes out empty.
+    static int KindsAsked(const LevelDesign& design);
+    static bool KindsLookApart(const LevelDesign& design, const ItemDataSO& items);
 
     // A countdown that gives 4 s per move of the shortest plan plus 30 s, in tens of seconds.
     static int TimeLimitFor(int moves);

@@ -122,7 +122,9 @@ std::vector<TextRuns::Glyph> TextRuns::Glyphs(std::string_view line) const {
             }
         }
         // Only a first guess for wrapping; a glyph no face has keeps 0.
-        TTF_GlyphMetrics32(_faces[g.face], g.code, nullptr, nullptr, nullptr, nullptr, &g.advance);
+        if (_wrapWidth > 0)
+            TTF_GlyphMetrics32(_faces[g.face], g.code, nullptr, nullptr, nullptr, nullptr,
+                               &g.advance);
         glyphs.push_back(g);
     }
     return glyphs;
