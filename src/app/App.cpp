@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/AddressSpace.h"
-#include "app/Autoplay.h"
 #include "app/BotProfile.h"
 #include "app/DebugTools.h"
 #include "app/FixedStep.h"
@@ -11,6 +10,7 @@
 #include "app/SpritesScene.h"
 #include "app/StartClock.h"
 #include "app/Window.h"
+#include "app/autoplay/Autoplay.h"
 #include "core/Configs.h"
 #include "game/progression/UserData.h"
 #include "game/shell/ResourceTable.h"
