@@ -16,6 +16,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -55,6 +56,7 @@ SpriteRenderer* Place(Engine& engine, const Placed& p) {
 // as while dragged, and 219 small pieces (sparkles, coins, cards) of which ten fade every frame.
 // 300 sprites covering about 1.3 screens.
 std::vector<SpriteRenderer*> BuildWorld(Engine& engine) {
+    SortingLayers::Name({"Board", "Skewer", "Drag", "Effect", "UI"});
     auto* camera = engine.CreateObject("camera")->AddComponent<Camera>();
     camera->SetOrthographicSize(4.8f);
     camera->GetTransform().SetPosition({0, 0, -10});

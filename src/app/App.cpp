@@ -13,6 +13,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "core/Configs.h"
 #include "game/progression/UserData.h"
+#include "game/shell/GameLayers.h"
 #include "game/shell/ResourceTable.h"
 #include "game/shell/flow/GameManager.h"
 #include "platform/Engine.h"
@@ -213,6 +214,7 @@ int Run(const Options& options) {
     FitAddressSpace();
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
     RegisterResources();
+    RegisterGameLayers();
     if (options.seed) engine::Rng().Seed(*options.seed);
     Configs::SetDebugRun(options.debug);
     if (options.clockStart)

@@ -10,6 +10,7 @@
 #include "game/cosmetics/AssetsManager.h"
 #include "game/progression/ChestDataSO.h"
 #include "game/progression/HeartCoinUI.h"
+#include "game/shell/GameLayers.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/widgets/UIScaler.h"
 #include "game/stage/BoosterDataSO.h"
@@ -99,8 +100,8 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
         ->AddComponent<AssetsManager>()
         ->SetOutfitAssets(AssetsManager::Shipped());
     GameObject* input = scene.CreateObject("DragItemController");
-    input->AddComponent<DragItemController>()->SetLayers(Layers::GetMask({"Tray"}),
-                                                         Layers::GetMask({"Skewer"}));
+    input->AddComponent<DragItemController>()->SetLayers(Layers::Mask(PhysicsLayer::Tray),
+                                                         Layers::Mask(PhysicsLayer::Skewer));
 
     const ItemDataSO* items = GameplayItems();
     StageManager::Parts parts;

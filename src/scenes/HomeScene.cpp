@@ -8,6 +8,7 @@
 #include "game/cosmetics/CharacterAnimation.h"
 #include "game/progression/HeartCoinUI.h"
 #include "game/progression/UIConditionController.h"
+#include "game/shell/GameLayers.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SkeletonManager.h"
 #include "game/shell/TemplateBuilder.h"
@@ -50,14 +51,14 @@ SpriteRenderer* WorldSprite(Scene& scene, const char* name, const char* sprite, 
                             int order) {
     GameObject* o = scene.CreateObject(name);
     o->GetTransform().SetPosition(at);
-    return build::AddSprite(o, sprite, "Default", order);
+    return build::AddSprite(o, sprite, SortLayer::Default, order);
 }
 
 void Cook(Scene& scene) {
     GameObject* o = scene.CreateObject("Cook");
     o->GetTransform().SetPosition(COOK);
     auto* anim = o->AddComponent<SkeletonAnimation>();
-    anim->SetSortingLayerName("Default");
+    anim->SetSortingLayer(SortLayer::Default);
     anim->SetSortingOrder(2);
     anim->SetStartingAnimation("idle", true);
     anim->SetSkeletonData(SkeletonData::Find("cook"));
@@ -70,7 +71,7 @@ SkeletonManager* Customer(Scene& scene, const std::string& name, int look, int o
     // The customers face the stall on their left.
     o->GetTransform().SetLocalScale({-CUSTOMER_SCALE, CUSTOMER_SCALE, 1});
     auto* anim = o->AddComponent<SkeletonAnimation>();
-    anim->SetSortingLayerName("Default");
+    anim->SetSortingLayer(SortLayer::Default);
     anim->SetSortingOrder(order);
     anim->SetInitialSkin(look % 2 ? "skin1" : "skin2");
     anim->SetStartingAnimation("idle", true);

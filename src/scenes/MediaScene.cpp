@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/GameLayers.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SkeletonManager.h"
 #include "game/shell/TemplateBuilder.h"
@@ -96,7 +97,7 @@ GameObject* WorldEmitter(Scene& scene, const char* name, engine::Vec3 at, const 
     auto* emitter = o->AddComponent<engine::ParticleEmitter>();
     setup(emitter->Settings());
     emitter->SetSprite(sprite);
-    emitter->SetSortingLayerName("Effect");
+    emitter->SetSortingLayer(SortLayer::Effect);
     return o;
 }
 

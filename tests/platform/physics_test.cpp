@@ -5,7 +5,9 @@
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Layers.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/SortingLayers.h"
 #include "support/AllocationCounter.h"
 
 using namespace engine;
@@ -130,11 +132,34 @@ TEST_F(PhysicsTest, LayerMasksChooseTheLayersQueried) {
     EXPECT_EQ(HitName(Physics2D::Raycast({0, 0}, {}, 20, skewer)), "skewer");
     EXPECT_EQ(HitName(Physics2D::Raycast({0, 0}, {}, 20, tray | skewer)), "skewer");
     EXPECT_EQ(HitName(Physics2D::Raycast({0, 0}, {}, 20, Layers::Mask(0))), "none");
-    EXPECT_EQ(Layers::GetMask({"Tray", "Skewer"}), tray | skewer);
-    EXPECT_EQ(Layers::NameToLayer("Skewer"), kSkewer);
     std::array<Collider2D*, 4> buffer{};
     EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.1f, buffer, skewer), 1);
     EXPECT_EQ(buffer[0]->GetGameObject().Name(), "skewer");
+}
+
+// The engine knows layers by number; names are the game's, given at start and given afresh.
+TEST(LayerNamesTest, NamesGivenFromOneOnAreFoundAndRenamingForgetsTheOld) {
+    Layers::Name({"UI", "Tray", "Skewer"});
+    EXPECT_EQ(Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(Layers::NameToLayer("Skewer"), kSkewer);
+    EXPECT_EQ(Layers::GetMask({"Tray", "Skewer", "Nothing"}),
+              Layers::Mask(kTray) | Layers::Mask(kSkewer));
+    EXPECT_EQ(Layers::NameToLayer(""), -1);
+    Layers::Name({"Board"});
+    EXPECT_EQ(Layers::NameToLayer("Tray"), -1);
+    EXPECT_EQ(Layers::LayerToName(1), "Board");
+    EXPECT_EQ(Layers::LayerToName(kTray), "");
+    EXPECT_EQ(Layers::LayerToName(Layers::COUNT), "");
+    Layers::Name({});
+}
+
+TEST(LayerNamesTest, SortingLayersReadUnknownNamesAsDefault) {
+    SortingLayers::Name({"Board", "Skewer"});
+    EXPECT_EQ(SortingLayers::IndexOf("Skewer"), 2);
+    EXPECT_EQ(SortingLayers::IndexOf("Effect"), 0);
+    EXPECT_EQ(SortingLayers::NameOf(1), "Board");
+    EXPECT_EQ(SortingLayers::NameOf(-1), "Default");
+    SortingLayers::Name({});
 }
 
 TEST_F(PhysicsTest, OverlapFillsTheCallersBufferWithoutAllocating) {

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RecordingRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ using Kind = RecordingRenderer::Call::Kind;
 class RenderTest : public ::testing::Test {
   protected:
     RenderTest() {
+        SortingLayers::Name({"Board", "Skewer", "Drag", "Effect", "UI"});
         auto owned = std::make_unique<RecordingRenderer>(PixelSize{540, 960});
         recorder = owned.get();
         RenderSystem::Current().SetRenderer(std::move(owned));

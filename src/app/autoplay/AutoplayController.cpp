@@ -13,6 +13,7 @@
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
 #include "game/progression/UserData.h"
+#include "game/shell/GameLayers.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Layers.h"
@@ -319,7 +320,7 @@ std::optional<Vec3> AutoplayController::OffBoardPoint() const {
     std::array<Collider2D*, 1> hits{};
     for (const Vec3& point : candidates)
         if (Physics2D::OverlapCircleNonAlloc(point.XY(), CLEARANCE, hits,
-                                             Layers::GetMask({"Tray"})) == 0)
+                                             Layers::Mask(PhysicsLayer::Tray)) == 0)
             return point;
     return std::nullopt;
 }

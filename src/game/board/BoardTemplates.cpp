@@ -6,6 +6,7 @@
 #include "game/board/DishMergeController.h"
 #include "game/board/ItemController.h"
 #include "game/board/TrayController.h"
+#include "game/shell/GameLayers.h"
 #include "game/shell/TemplateBuilder.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -69,7 +70,7 @@ float TrayWidth(TrayType type) {
 
 GameObject* BuildLid(const std::string& name, const std::string& sprite, GameObject* tray) {
     GameObject* lid = Child(name, tray, {0, LID_Y, 0}, TRAY_SCALE);
-    AddSprite(lid, sprite, "Skewer", LID_ORDER);
+    AddSprite(lid, sprite, SortLayer::Skewer, LID_ORDER);
     lid->SetActive(false);
     return lid;
 }
@@ -96,7 +97,7 @@ ParticleEmitter* AddSmoke(GameObject* skewer) {
     s.startColor = Color::White().WithAlpha(0.85f);
     s.endColor = Color::Hex(0xFFE8C7, 0);
     smoke->SetSprite("fx/smoke");
-    smoke->SetSortingLayerName("Effect");
+    smoke->SetSortingLayer(SortLayer::Effect);
     return smoke;
 }
 
@@ -120,7 +121,7 @@ ParticleEmitter* AddSparks(GameObject* dish) {
     s.startColor = Color::Hex(0xFFC83D);
     s.endColor = Color::Hex(0xF7B267, 0);
     sparks->SetSprite("fx/sparkle");
-    sparks->SetSortingLayerName("Effect");
+    sparks->SetSortingLayer(SortLayer::Effect);
     return sparks;
 }
 
@@ -128,7 +129,7 @@ ParticleEmitter* AddSparks(GameObject* dish) {
 GameObject* AddGlow(TrayType type, GameObject* tray) {
     GameObject* glow = Child("Glow", tray, {0, TRAY_BODY_Y, 0}, TRAY_SCALE);
     SpriteRenderer* sprite =
-        AddSprite(glow, "tray/glow_" + TrayName(type), "Board", TRAY_GLOW_ORDER);
+        AddSprite(glow, "tray/glow_" + TrayName(type), SortLayer::Board, TRAY_GLOW_ORDER);
     sprite->SetColor(Color::White().WithAlpha(TRAY_GLOW_ALPHA));
     glow->SetActive(false);
     return glow;
@@ -156,7 +157,7 @@ ParticleEmitter* AddMergeSparkle(TrayType type, GameObject* tray) {
     s.startColor = Color::Hex(0xFFE29A);
     s.endColor = Color::Hex(0xFFC83D, 0);
     sparkle->SetSprite("fx/sparkle");
-    sparkle->SetSortingLayerName("Effect");
+    sparkle->SetSortingLayer(SortLayer::Effect);
     return sparkle;
 }
 
@@ -175,12 +176,12 @@ Template SkewerTemplate() {
         auto* item = root->AddComponent<ItemController>();
         GameObject* body = Child("Body", root, {}, SKEWER_SCALE);
         GameObject* wrap = Child("Wrap", root, {}, SKEWER_SCALE);
-        AddSprite(wrap, "skewers/cover", "Skewer", SKEWER_ORDER);
+        AddSprite(wrap, "skewers/cover", SortLayer::Skewer, SKEWER_ORDER);
         wrap->SetActive(false);
         auto* collider = root->AddComponent<BoxCollider2D>();
-        root->SetLayer(Layers::NameToLayer("Skewer"));
+        root->SetLayer(PhysicsLayer::Skewer);
         collider->SetSize({PICK_WIDTH, SKEWER_HEIGHT});
-        SpriteRenderer* picture = AddSprite(body, "", "Skewer", SKEWER_ORDER);
+        SpriteRenderer* picture = AddSprite(body, "", SortLayer::Skewer, SKEWER_ORDER);
         item->SetParts({picture, wrap, AddSmoke(root), collider});
         return root;
     };
@@ -190,7 +191,7 @@ Template DishTemplate() {
     return [](Transform* parent) {
         GameObject* dish = Engine::Current().CreateObject("Dish", parent);
         dish->GetTransform().SetLocalScale({DISH_SCALE, DISH_SCALE, 1});
-        AddSprite(dish, "tray/dish", "Board", 0);
+        AddSprite(dish, "tray/dish", SortLayer::Board, 0);
         return dish;
     };
 }
@@ -200,7 +201,7 @@ Template TrayTemplate(TrayType type, const ItemDataSO* items) {
         GameObject* root = Engine::Current().CreateObject("Tray", parent);
         auto* tray = root->AddComponent<TrayController>();
         GameObject* body = Child("Body", root, {0, TRAY_BODY_Y, 0}, TRAY_SCALE);
-        AddSprite(body, "tray/" + TrayName(type), "Board", TRAY_BODY_ORDER);
+        AddSprite(body, "tray/" + TrayName(type), SortLayer::Board, TRAY_BODY_ORDER);
         GameObject* dishPoint = Child("DishPoint", root, {0, BoardMetrics::DISH_HEIGHT, 0});
 
         const int slots = SlotCount(type);
@@ -216,11 +217,11 @@ Template TrayTemplate(TrayType type, const ItemDataSO* items) {
         parts.lid = BuildLid("Lid", "tray/lid_lock", root);
         GameObject* icon = Child("LockIcon", parts.lid, {0, LID_ICON_Y / TRAY_SCALE, 0},
                                  LID_ICON_SCALE / TRAY_SCALE);
-        parts.skewerBlockIcon = AddSprite(icon, "", "Skewer", LID_ORDER);
+        parts.skewerBlockIcon = AddSprite(icon, "", SortLayer::Skewer, LID_ORDER);
         parts.lidAds = BuildLid("LidAds", "tray/lid_ad", root);
 
         auto* col = root->AddComponent<BoxCollider2D>();
-        root->SetLayer(Layers::NameToLayer("Tray"));
+        root->SetLayer(PhysicsLayer::Tray);
         const float top = BoardMetrics::SLOT_HEIGHT + SKEWER_HEIGHT / 2;
         const float bottom = TRAY_BODY_Y - 0.25f;
         col->SetSize({TrayWidth(type) + TRAY_SIDE_ROOM, top - bottom});
@@ -242,7 +243,7 @@ Template MergeDishTemplate() {
         GameObject* root = Engine::Current().CreateObject("DishMerge", parent);
         auto* controller = root->AddComponent<DishMergeController>();
         GameObject* picture = Child("Picture", root, {}, MERGE_DISH_SCALE);
-        AddSprite(picture, "tray/merge_dish", "Board", MERGE_DISH_ORDER);
+        AddSprite(picture, "tray/merge_dish", SortLayer::Board, MERGE_DISH_ORDER);
         controller->SetEffect(AddSparks(root));
         return root;
     };
@@ -257,7 +258,7 @@ Template BackgroundTemplate(float orthographicSize) {
         root->GetTransform().SetLocalScale({scale, scale, 1});
         auto* renderer = root->AddComponent<SpriteRenderer>();
         renderer->SetSprite(sprite);
-        renderer->SetSortingLayerName("Default");
+        renderer->SetSortingLayer(SortLayer::Default);
         return root;
     };
 }

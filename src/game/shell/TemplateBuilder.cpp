@@ -86,11 +86,10 @@ GameObject* Child(const std::string& name, GameObject* parent, Vec3 localPositio
     return object;
 }
 
-SpriteRenderer* AddSprite(GameObject* object, const std::string& sprite, std::string_view layer,
-                          int order) {
+SpriteRenderer* AddSprite(GameObject* object, const std::string& sprite, int layer, int order) {
     auto* renderer = object->AddComponent<SpriteRenderer>();
     if (!sprite.empty()) renderer->SetSprite(sprite);
-    renderer->SetSortingLayerName(layer);
+    renderer->SetSortingLayer(layer);
     renderer->SetSortingOrder(order);
     return renderer;
 }

@@ -63,7 +63,7 @@ GameButton* AddIconButton(const std::string& name, engine::GameObject* parent,
 
 engine::GameObject* Child(const std::string& name, engine::GameObject* parent,
                           engine::Vec3 localPosition = {}, float scale = 1);
-engine::SpriteRenderer* AddSprite(engine::GameObject* object, const std::string& sprite,
-                                  std::string_view layer, int order);
+engine::SpriteRenderer* AddSprite(engine::GameObject* object, const std::string& sprite, int layer,
+                                  int order);
 
 }  // namespace build

@@ -16,6 +16,7 @@ namespace engine {
 // emitter starts, with the scene, so playing it during a level allocates nothing.
 class ParticleEmitter final : public Component, public ParticleControls {
   public:
+    void SetSortingLayer(int layer) { _sortingLayer = layer; }
     void SetSortingLayerName(std::string_view name);
     void SetSortingOrder(int order) { _sortingOrder = order; }
 

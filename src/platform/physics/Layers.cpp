@@ -1,14 +1,30 @@
 #include "platform/physics/Layers.h"
 
 #include "platform/log/Log.h"
+#include "platform/object/LayerNames.h"
 
 namespace engine {
+namespace {
+
+LayerNames& Names() {
+    static LayerNames names;
+    return names;
+}
+
+}  // namespace
+
+void Layers::Name(std::initializer_list<std::string_view> names) {
+    Names().Name(names);
+}
 
 int Layers::NameToLayer(std::string_view name) {
-    for (size_t i = 0; i < NAMES.size(); ++i)
-        if (NAMES[i] == name) return static_cast<int>(i);
-    LogWarning("no physics layer named {}", name);
-    return -1;
+    const int layer = Names().Find(name);
+    if (layer < 0) LogWarning("no physics layer named {}", name);
+    return layer;
+}
+
+std::string_view Layers::LayerToName(int layer) {
+    return Names().Of(layer);
 }
 
 uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {

@@ -1,18 +1,31 @@
 #include "platform/render/SortingLayers.h"
 
 #include "platform/log/Log.h"
+#include "platform/object/LayerNames.h"
 
 namespace engine {
+namespace {
+
+LayerNames& Names() {
+    static LayerNames names;
+    return names;
+}
+
+}  // namespace
+
+void SortingLayers::Name(std::initializer_list<std::string_view> names) {
+    Names().Name(names);
+}
 
 int SortingLayers::IndexOf(std::string_view name) {
-    for (size_t i = 0; i < NAMES.size(); ++i)
-        if (NAMES[i] == name) return static_cast<int>(i);
+    const int layer = Names().Find(name);
+    if (layer >= 0) return layer;
     LogWarning("no sorting layer named {}", name);
     return 0;
 }
 
 std::string_view SortingLayers::NameOf(int index) {
-    return index >= 0 && index < static_cast<int>(NAMES.size()) ? NAMES[index] : NAMES[0];
+    return index >= 0 && index < COUNT ? Names().Of(index) : Names().Of(0);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 void SpriteRenderer::SetSortingLayer(int index) {
-    if (index < 0 || index >= static_cast<int>(SortingLayers::NAMES.size())) {
+    if (index < 0 || index >= SortingLayers::COUNT) {
         LogWarning("no sorting layer {}", index);
         index = 0;
     }

@@ -16,6 +16,7 @@ class SpriteRenderer;
 class SkeletonAnimation final : public Component, public SkeletonPlayer {
   public:
     int SortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(int layer) { _sortingLayer = layer; }
     void SetSortingLayerName(std::string_view name);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }

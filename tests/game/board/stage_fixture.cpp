@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/shell/GameLayers.h"
+
 using namespace engine;
 
 StageTest::StageTest() {
@@ -25,7 +27,7 @@ StageTest::StageTest() {
         cam->GetTransform().SetPosition({0, 0.9f, -10});
         cam->AddComponent<Camera>()->SetOrthographicSize(6.2f);
         scene.CreateObject("Drag")->AddComponent<DragItemController>()->SetLayers(
-            Layers::GetMask({"Tray"}), Layers::GetMask({"Skewer"}));
+            Layers::Mask(PhysicsLayer::Tray), Layers::Mask(PhysicsLayer::Skewer));
         StageManager::Parts parts;
         parts.stageContainerSo = &_catalog;
         parts.trayTriple = scenes::TrayTemplate(TrayType::Triple, &_items);

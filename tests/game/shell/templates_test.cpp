@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/GameLayers.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/SortingLayers.h"
 #include "popup_fixture.h"
 
 using namespace engine;
@@ -32,6 +35,23 @@ TEST_F(TemplatesTest, EveryRegisteredTemplateBuildsWithItsPartsWired) {
         engine.Destroy(root);
         Step();
     }
+}
+
+// The names the game gives the engine stand at the numbers its templates use.
+TEST(GameLayersTest, EachNameStandsAtItsNumber) {
+    RegisterGameLayers();
+    const std::pair<const char*, int> physics[] = {{"Default", PhysicsLayer::Default},
+                                                   {"UI", PhysicsLayer::UI},
+                                                   {"Tray", PhysicsLayer::Tray},
+                                                   {"Skewer", PhysicsLayer::Skewer},
+                                                   {"Booster", PhysicsLayer::Booster}};
+    for (const auto& [name, layer] : physics) EXPECT_EQ(Layers::NameToLayer(name), layer) << name;
+    const std::pair<const char*, int> sorting[] = {
+        {"Default", SortLayer::Default}, {"Board", SortLayer::Board},
+        {"Skewer", SortLayer::Skewer},   {"Drag", SortLayer::Drag},
+        {"Effect", SortLayer::Effect},   {"UI", SortLayer::UI}};
+    for (const auto& [name, layer] : sorting)
+        EXPECT_EQ(SortingLayers::IndexOf(name), layer) << name;
 }
 
 }  // namespace
