@@ -143,8 +143,7 @@ bool OpenKeptBotData(const Options& options) {
 // bench), else in the user's cache folder. A headless run rasterises nothing.
 void OpenRasterCache(const Options& options) {
     if (options.headless) return;
-    engine::SetSvgRasterCache(std::make_unique<engine::RasterDiskCache>(
-        options.dataDir.empty() ? engine::UserCacheFolder() : engine::DataFolder() / "cache"));
+    engine::SetSvgRasterCache(std::make_unique<engine::RasterDiskCache>(CacheFolder(options)));
 }
 
 // Input comes first so everything later in the frame reads this frame's pointer.
@@ -184,7 +183,8 @@ int RunScenes(const Options& options) {
     if (!options.screenshot.empty()) return RunScreenshot(engine, index, options);
     const int code =
         options.headless ? RunHeadless(engine, index, options) : RunWindow(engine, index, options);
-    return options.autoplay ? AutoplayExitCode() : code;
+    const bool cutShort = options.frames > 0 && !engine.QuitRequested();
+    return options.autoplay ? AutoplayExitCode(cutShort) : code;
 }
 
 // Playing on memory would lose the whole run at its end, so the run says why and stops.
@@ -199,6 +199,10 @@ int ShowStoreNotice(const Options& options) {
 }
 
 }  // namespace
+
+std::filesystem::path CacheFolder(const Options& options) {
+    return options.dataDir.empty() ? engine::UserCacheFolder() : engine::DataFolder() / "cache";
+}
 
 std::optional<engine::PixelSize> ParseSize(const std::string& text) {
     constexpr int MAX_SIDE = 8192;

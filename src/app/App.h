@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/RendererChoice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -34,6 +36,7 @@ struct Options {
     std::string botProfile;
     std::string servicesFile;      // empty: services.json in the data folder
     std::string remoteConfigFile;  // empty: remote_config.json in the data folder
+    RendererKind renderer = RendererKind::Auto;
     // Window and screenshot size in pixels.
     engine::PixelSize size = engine::RenderSystem::DEFAULT_SIZE;
     // For the kill trials: the bot plays on the player's profile, from its current level on,
@@ -45,6 +48,9 @@ struct Options {
 
 // Reads "WxH" (each side 1 to 8192 pixels); nothing for any other text.
 std::optional<engine::PixelSize> ParseSize(const std::string& text);
+
+// Where rasters and other things the game can make again are kept from start to start.
+std::filesystem::path CacheFolder(const Options& options);
 
 int Run(const Options& options);
 

@@ -125,7 +125,10 @@ class Window {
             return false;
         }
         _vsync = engine.GetTime().VSyncCount() > 0;
-        auto renderer = engine::SdlRenderer::ForWindow(_window, _vsync);
+        const RendererDecision choice =
+            ChooseRenderer(options.renderer, CacheFolder(options) / "display");
+        engine::Log("renderer: {}", choice.reason);
+        auto renderer = engine::SdlRenderer::ForWindow(_window, _vsync, choice.software);
         if (!renderer) return false;
         // After the renderer, which may replace the first window with one it can draw into.
         SetIcon(_window);
@@ -157,7 +160,7 @@ class Window {
             engine.Step(dt);
             // An unchanged frame is not drawn, so nothing is presented and vsync paces nothing.
             const bool presented = engine::RenderSystem::Current().FrameDrawn();
-            if (presented) _renderer->Present();
+            if (presented) _renderer->Present(engine::RenderSystem::Current().Damage());
             if (engine.QuitRequested()) break;
             WaitForFrame(start, FrameRate(engine, presented), frequency);
         }
@@ -180,10 +183,11 @@ class Window {
     // the display's rate on frames that vsync did not pace (not presented, or no vsync to be had).
     int FrameRate(engine::Engine& engine, bool presented) const {
         if (const int target = engine.GetTime().TargetFrameRate(); target > 0) return target;
-        if (!_vsync || (presented && _renderer->PacedByVSync())) return 0;
+        if (!_vsync) return 0;
         SDL_DisplayMode mode{};
         const bool known = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0;
-        return known ? mode.refresh_rate : 60;
+        const int rate = known ? mode.refresh_rate : 60;
+        return presented && _renderer->PacedByVSync(1.0 / rate) ? 0 : rate;
     }
 
     // Sleeps, never spins: an idle game must cost next to nothing.

@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     std::string size;
     cli.add_option("--size", size, "Window and screenshot size in pixels, as WxH");
     cli.add_flag("--offline", options.offline, "Play as if the device had no internet");
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "How the window draws: auto (GL on a GPU, else software), gl or software");
     std::string clock;
     cli.add_option("--clock", clock,
                    "Start the wall clock at this UTC moment and let it run, as "
@@ -52,6 +55,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         options.size = *parsed;
+    }
+    if (const auto kind = app::ParseRendererKind(renderer)) {
+        options.renderer = *kind;
+    } else {
+        std::fprintf(stderr, "--renderer wants auto, gl or software, not \"%s\"\n",
+                     renderer.c_str());
+        return 2;
     }
     if (!clock.empty()) {
         options.clockStart = app::ParseClockStart(clock);

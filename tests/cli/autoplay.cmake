@@ -97,3 +97,11 @@ foreach(case "player;player's own data folder" "other;holds other files and no p
                        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                        PASS_REGULAR_EXPRESSION "${says}; refused" TIMEOUT 60)
 endforeach()
+
+# A measurement stops the bot after so many frames: a run cut short with nothing lost passes.
+add_test(NAME autoplay_cut_short_by_frames COMMAND $<TARGET_FILE:embertrays> --autoplay --headless
+         --levels 40-40 --scene gameplay --frames 120
+         --data-dir ${CMAKE_CURRENT_BINARY_DIR}/autoplay-cut-short)
+set_tests_properties(autoplay_cut_short_by_frames PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                     PASS_REGULAR_EXPRESSION "level 40 move 1:")

@@ -73,7 +73,7 @@ void AutoplayController::OnSpawnStage() {
     }
     AutoplayRun& run = CurrentRun();
     _level = LevelNumber();
-    for (; run.nextLevel < std::min(_level, run.options.last + 1); ++run.nextLevel)
+    for (; run.nextLevel < std::min(_level, run.options.last + 1); ++run.nextLevel, ++run.skipped)
         fmt::print("level {} skipped\n", run.nextLevel);
     run.nextLevel = _level + 1;
     if (_level > run.options.last) {

@@ -31,7 +31,7 @@ void EnableAutoplay(AutoplayOptions options) {
     run.options = options;
     run.enabled = true;
     run.prepared = false;
-    run.won = run.lost = 0;
+    run.won = run.lost = run.skipped = 0;
     run.nextLevel = options.first;
     run.sawCalendarEnd = false;
 }
@@ -60,8 +60,9 @@ bool AutoplayEnabled() {
     return CurrentRun().enabled;
 }
 
-int AutoplayExitCode() {
+int AutoplayExitCode(bool cutShort) {
     const AutoplayRun& run = CurrentRun();
+    if (cutShort) return run.lost == 0 && run.skipped == 0 ? 0 : 1;
     const int wanted = run.options.last - run.options.first + 1;
     return wanted > 0 && run.won == wanted && run.lost == 0 ? 0 : 1;
 }

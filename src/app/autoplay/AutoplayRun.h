@@ -41,6 +41,7 @@ struct AutoplayRun {
     bool prepared = false;
     int won = 0;
     int lost = 0;
+    int skipped = 0;
     // The next level the bot expects to play; a spawn beyond it means levels were skipped.
     int nextLevel = 1;
     // Whether the bot has opened the finished calendar this run.
@@ -63,7 +64,8 @@ bool AutoplayEnabled();
 // (or the player's, from where it stands, for the kill trials).
 void PrepareAutoplay();
 // 0 when every level of the range was played and won; 1 when one was lost, skipped or never
-// reached.
-int AutoplayExitCode();
+// reached. A run cut short by a frame limit (a measurement) fails only on a level lost or
+// skipped so far.
+int AutoplayExitCode(bool cutShort);
 
 }  // namespace app

@@ -46,6 +46,8 @@ class RenderSystem final : public EngineSystem {
 
     // Whether the last frame reached the renderer (false: it equalled the one before).
     bool FrameDrawn() const { return _frameDrawn; }
+    // Where the last drawn frame changed; empty when it was drawn whole.
+    const DamageRegion& Damage() const { return _frame.Damage(); }
     // The next frame is drawn even if unchanged: the window lost its pixels.
     void Redraw() { _redraw = true; }
 

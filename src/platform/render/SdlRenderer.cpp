@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -94,25 +95,50 @@ bool LaidTexelOnPixel(const SDL_FRect& dst, const SDL_Rect* src, SDL_Texture* te
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool sceneTarget)
-    : _renderer(renderer), _surface(surface), _sceneTarget(sceneTarget) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool sceneTarget,
+                         bool windowSurface)
+    : _renderer(renderer),
+      _surface(surface),
+      _sceneTarget(sceneTarget),
+      _windowSurface(windowSurface) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     _blitRects = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // A tinted copy draws a held colour a shade apart from the first frames that drew it, which
     // a frame drawn again only in part would show as a seam.
-    if (_blitRects && !_sceneTarget) _tints = std::make_unique<SdlTintCopies>(_renderer);
+    if (_blitRects && !RedrawsInPart()) _tints = std::make_unique<SdlTintCopies>(_renderer);
     BindWindow();
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync, bool software) {
+    if (software) {
+        // The window's pixels live in memory the display reads (shared with the X server),
+        // not in a GL texture that would bring GL back.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        int index = -1;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
+                index = i;
+        }
+        SDL_Renderer* renderer =
+            index < 0 ? nullptr : SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE);
+        if (renderer)
+            return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, false, true));
+        LogError("cannot draw the window in software: {}", SDL_GetError());
+        return nullptr;
+    }
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) {
         LogError("cannot create the window's renderer: {}", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, true));
+    SDL_RendererInfo info;
+    const bool soft =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // SDL may fall back to its software renderer, which keeps the window's pixels itself.
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, !soft, soft));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Software(PixelSize size, bool sceneTarget) {
@@ -142,9 +168,11 @@ void SdlRenderer::SetVSync(bool vsync) {
     SDL_RenderSetVSync(_renderer, vsync ? 1 : 0);
 }
 
-bool SdlRenderer::PacedByVSync() const {
+bool SdlRenderer::PacedByVSync(double period) const {
+    if (_blitRects) return false;
     SDL_RendererInfo info;
-    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+           _pacing.Waits(period);
 }
 
 PixelSize SdlRenderer::OutputSize() const {
@@ -204,20 +232,42 @@ void SdlRenderer::Clear(Color color) {
 }
 
 void SdlRenderer::Present() {
-    if (_scene) {
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _scene, nullptr, nullptr);
-        SDL_RenderPresent(_renderer);
-        if (SDL_Texture* bound = _target ? Find(_target) : nullptr)
-            SDL_SetRenderTarget(_renderer, bound);
-        else
-            BindWindow();
-        ApplyClip();
-    } else {
-        SDL_RenderPresent(_renderer);
-    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    PresentWhole();
+    _pacing.Record(static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                   static_cast<double>(SDL_GetPerformanceFrequency()));
     if (_tints && ++_frame % 60 == 0) _tints->Evict(_frame);
+}
+
+void SdlRenderer::PresentWhole() {
+    if (!_scene) {
+        SDL_RenderPresent(_renderer);
+        return;
+    }
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _scene, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+    if (SDL_Texture* bound = _target ? Find(_target) : nullptr)
+        SDL_SetRenderTarget(_renderer, bound);
+    else
+        BindWindow();
+    ApplyClip();
+}
+
+void SdlRenderer::Present(const DamageRegion& damage) {
+    SDL_Window* window = _windowSurface ? SDL_RenderGetWindow(_renderer) : nullptr;
+    if (!window || damage.Empty()) return Present();
+    const PixelSize size = WindowSize();
+    _updates.clear();
+    for (const PixelBox& box : damage) {
+        const PixelBox cut = box.Intersection({0, 0, size.width, size.height});
+        if (!cut.Empty()) _updates.push_back({cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0});
+    }
+    SDL_RenderFlush(_renderer);
+    if (!_updates.empty() && SDL_UpdateWindowSurfaceRects(window, _updates.data(),
+                                                          static_cast<int>(_updates.size())) != 0)
+        Present();
 }
 
 TextureId SdlRenderer::Adopt(SDL_Texture* texture, bool opaque, SDL_Surface* pixels) {

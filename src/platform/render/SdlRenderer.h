@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/DamageRegion.h"
+#include "platform/render/PresentPacing.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlTintCopies.h"
 
@@ -13,16 +15,20 @@ struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace engine {
 
 // Draws through an SDL_Renderer: the window's, or the software renderer over a surface.
-// A window's frame is composed in a scene target that keeps it after each present (the window's
-// own buffers do not), so a changed frame is drawn again only where it changed, then copied out.
+// Through GL, a window's frame is composed in a scene target that keeps it after each present
+// (the window's own buffers do not), so a changed frame is drawn again only where it changed,
+// then copied out. In software the frame is drawn straight into the window's own pixels, which
+// keep it, and only the boxes that changed are sent to the display.
 class SdlRenderer final : public Renderer {
   public:
-    // A renderer for the window, vertical sync as asked; nullptr with one log line on failure.
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
+    // A renderer for the window, vertical sync as asked, through GL (or whatever SDL finds) or
+    // in software; nullptr with one log line on failure.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync, bool software);
     // SDL's software renderer drawing into a surface of that size: needs no display at all.
     // With `sceneTarget` it composes frames as a window's renderer does.
     static std::unique_ptr<SdlRenderer> Software(PixelSize size, bool sceneTarget = false);
@@ -30,14 +36,20 @@ class SdlRenderer final : public Renderer {
 
     SDL_Renderer* Handle() const { return _renderer; }
     void SetVSync(bool vsync);
-    // Present waits for the display: SDL granted vsync.
-    bool PacedByVSync() const;
+    // Present waits for the display: SDL granted vsync and presents of late took a good part
+    // of a display frame of `period` seconds. SDL's software renderer says it has vsync and
+    // never waits.
+    bool PacedByVSync(double period) const;
+    bool IsSoftware() const { return _blitRects; }
 
     PixelSize OutputSize() const override;
     void Clear(Color color) override;
     void Present() override;
+    // Sends only the boxes that changed to a window drawn in software; an empty region (a
+    // frame drawn whole) sends it all, as does any other target.
+    void Present(const DamageRegion& damage);
     bool KeepsPixels() const override { return true; }
-    bool RedrawsInPart() const override { return _scene != nullptr; }
+    bool RedrawsInPart() const override { return _scene != nullptr || _windowSurface; }
     bool ClipsExactly() const override { return !_blitRects; }
 
     TextureId LoadSvg(std::string_view svg, PixelSize size, Color tint) override;
@@ -72,7 +84,9 @@ class SdlRenderer final : public Renderer {
         bool nearest = false;  // sampled nearest now, not filtered
     };
 
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool sceneTarget);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool sceneTarget,
+                bool windowSurface = false);
+    void PresentWhole();
     // The window's (or surface's) size in pixels, whatever is bound.
     PixelSize WindowSize() const;
     // Draws into the window again: its scene target, made anew when the window's size changed.
@@ -97,8 +111,9 @@ class SdlRenderer final : public Renderer {
     void FlushTriangles(SDL_Texture* texture);
 
     SDL_Renderer* _renderer;
-    SDL_Surface* _surface;  // owned, software renderer only
-    bool _sceneTarget;      // frames are composed in _scene
+    SDL_Surface* _surface;        // owned, software renderer only
+    bool _sceneTarget;            // frames are composed in _scene
+    bool _windowSurface = false;  // software, drawing into the window's own pixels
     SDL_Texture* _scene = nullptr;
     std::unordered_map<TextureId, Texture> _textures;
     TextureId _next = 1;
@@ -107,6 +122,8 @@ class SdlRenderer final : public Renderer {
     bool _blitRects = false;                // a software renderer: straight rectangles go as blits
     std::unique_ptr<SdlTintCopies> _tints;  // software only
     uint64_t _frame = 0;                    // frames presented
+    PresentPacing _pacing;
+    std::vector<SDL_Rect> _updates;  // boxes sent to the window this present
     std::vector<Rect> _clips;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _pending;
