@@ -12,6 +12,7 @@
 #include "game/progression/HeartCoinUI.h"
 #include "game/shell/GameLayers.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/ShippedItems.h"
 #include "game/shell/widgets/UIScaler.h"
 #include "game/stage/BoosterDataSO.h"
 #include "game/stage/BoosterUIManager.h"
@@ -55,16 +56,6 @@ void BuildHeartCoinBar(Scene& scene) {
 
 }  // namespace
 
-const ItemDataSO* GameplayItems() {
-    static const std::optional<ItemDataSO> items = []() -> std::optional<ItemDataSO> {
-        auto loaded = ItemDataSO::Load(AssetPath("data/ItemDataSO.json"));
-        if (loaded) return std::move(loaded).Value();
-        LogError("{}", loaded.Error());
-        return std::nullopt;
-    }();
-    return items ? &*items : nullptr;
-}
-
 const ChestDataSO* GameplayChest() {
     static const std::optional<ChestDataSO> chest = ChestDataSO::Load("data/ChestDataSO.json");
     return chest ? &*chest : nullptr;
@@ -103,7 +94,7 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     input->AddComponent<DragItemController>()->SetLayers(Layers::Mask(PhysicsLayer::Tray),
                                                          Layers::Mask(PhysicsLayer::Skewer));
 
-    const ItemDataSO* items = GameplayItems();
+    const ItemDataSO* items = ShippedItems();
     StageManager::Parts parts;
     parts.stageContainerSo = levels;
     parts.trayTriple = TrayTemplate(TrayType::Triple, items);

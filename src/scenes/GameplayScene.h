@@ -3,7 +3,6 @@
 #include "platform/object/Scene.h"
 
 class ChestDataSO;
-class ItemDataSO;
 class StageCatalog;
 
 namespace scenes {
@@ -14,9 +13,8 @@ void BuildGameplayScene(engine::Scene& scene);
 // The same scene playing other levels (benchmarks and tools).
 void BuildGameplaySceneFor(engine::Scene& scene, StageCatalog* levels);
 
-// The shared read-only assets: the picture table, the chest table and the level lists, loaded
-// on first use.
-const ItemDataSO* GameplayItems();
+// The shared read-only assets: the chest table and the level lists, loaded on first use (the
+// item table is `ShippedItems`).
 const ChestDataSO* GameplayChest();
 StageCatalog* GameplayLevels();
 

@@ -91,11 +91,11 @@ GameObject* Cook(Scene& scene, const std::string& name, engine::Vec3 at, int loo
 }
 
 GameObject* WorldEmitter(Scene& scene, const char* name, engine::Vec3 at, const char* sprite,
-                         void (*setup)(engine::ParticleSettings&)) {
+                         Effect effect) {
     GameObject* o = scene.CreateObject(name);
     o->GetTransform().SetLocalPosition(at);
     auto* emitter = o->AddComponent<engine::ParticleEmitter>();
-    setup(emitter->Settings());
+    emitter->Settings() = EffectPreset(effect);
     emitter->SetSprite(sprite);
     emitter->SetSortingLayer(SortLayer::Effect);
     return o;
@@ -109,10 +109,10 @@ void BuildWorld(Scene& scene) {
 
     Cook(scene, "Cook", {-2.6f, 2.4f, 0}, 1);
     Cook(scene, "Cook Dressed Up", {2.6f, 2.4f, 0}, 3);
-    WorldEmitter(scene, "Grill Smoke", {-2.6f, 4.1f, 0}, "fx/smoke", SetupSmokePuff)
+    WorldEmitter(scene, "Grill Smoke", {-2.6f, 4.1f, 0}, "fx/smoke", Effect::SmokePuff)
         ->GetComponent<engine::ParticleEmitter>()
         ->Play();
-    WorldEmitter(scene, "Merge Sparkle", {2.6f, 4.3f, 0}, "fx/sparkle", SetupMergeSparkle)
+    WorldEmitter(scene, "Merge Sparkle", {2.6f, 4.3f, 0}, "fx/sparkle", Effect::MergeSparkle)
         ->AddComponent<EffectLoop>(1.5f);
 }
 
@@ -154,7 +154,7 @@ void BuildCanvas(Scene& scene) {
     auto* coins = build::Node("Coin Burst", canvas, {0.5f, 0.5f}, {0, -600}, {10, 10})
                       ->GetGameObject()
                       .AddComponent<engine::UIParticleEmitter>();
-    SetupCoinBurst(coins->Settings());
+    coins->Settings() = EffectPreset(Effect::CoinBurst);
     coins->SetSprite("fx/coin");
     coins->SetAttractor(&counter->GetGameObject());
     chest->GetComponent<SkeletonManager>()->AddListener("open", [coins] {

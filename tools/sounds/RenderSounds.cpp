@@ -1,5 +1,5 @@
-// Renders every clip of GameSounds::Clips() into OUT as OGG Vorbis (through sox) and writes
-// the list of clips with their lengths. The build runs it when the compositions change.
+// Renders every clip of GameSounds::Clips() from its score into OUT as OGG Vorbis (through sox)
+// and writes the list of clips with their lengths. The build runs it when the scores change.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out, error);
     nlohmann::json clips = nlohmann::json::array();
     for (const GameSounds::Entry& entry : GameSounds::Clips()) {
-        const engine::AudioClip clip(entry.name, entry.render());
+        const engine::AudioClip clip(entry.name, entry.Render());
         const std::filesystem::path wav = out / (std::string(entry.name) + ".wav");
         const std::filesystem::path ogg = out / GameSounds::FileName(entry);
         const bool encoded = clip.WriteWav(wav.string()) && Encode(wav, ogg);

@@ -8,6 +8,7 @@
 #include "game/board/TrayController.h"
 #include "game/shell/GameLayers.h"
 #include "game/shell/TemplateBuilder.h"
+#include "game/shell/widgets/EffectPresets.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Layers.h"
@@ -79,23 +80,7 @@ GameObject* BuildLid(const std::string& name, const std::string& sprite, GameObj
 ParticleEmitter* AddSmoke(GameObject* skewer) {
     GameObject* object = Child("Smoke", skewer, {0, -SKEWER_HEIGHT / 2 + 0.1f, 0});
     auto* smoke = object->AddComponent<ParticleEmitter>();
-    ParticleSettings& s = smoke->Settings();
-    s.looping = false;
-    s.duration = 0.1f;
-    s.rateOverTime = 0;
-    s.burst = 6;
-    s.maxParticles = 8;
-    s.lifetime = {0.5f, 0.8f};
-    s.speed = {0.25f, 0.5f};
-    s.direction = 90;
-    s.spread = 140;
-    s.spawnRadius = 0.06f;
-    s.startSize = {0.12f, 0.2f};
-    s.endSize = 2.2f;
-    s.spin = {-60, 60};
-    s.drag = 1.5f;
-    s.startColor = Color::White().WithAlpha(0.85f);
-    s.endColor = Color::Hex(0xFFE8C7, 0);
+    smoke->Settings() = EffectPreset(Effect::SkewerSmoke);
     smoke->SetSprite("fx/smoke");
     smoke->SetSortingLayer(SortLayer::Effect);
     return smoke;
@@ -104,22 +89,7 @@ ParticleEmitter* AddSmoke(GameObject* skewer) {
 // Sparks over the merge dish when the skewers land on it.
 ParticleEmitter* AddSparks(GameObject* dish) {
     auto* sparks = Child("Effect", dish, {0, 0.1f, 0})->AddComponent<ParticleEmitter>();
-    ParticleSettings& s = sparks->Settings();
-    s.looping = false;
-    s.duration = 0.1f;
-    s.rateOverTime = 0;
-    s.burst = 14;
-    s.maxParticles = 16;
-    s.lifetime = {0.4f, 0.7f};
-    s.speed = {1.2f, 2.4f};
-    s.spread = 360;
-    s.startSize = {0.12f, 0.22f};
-    s.endSize = 0.3f;
-    s.spin = {-180, 180};
-    s.drag = 2;
-    s.gravity = {0, -2};
-    s.startColor = Color::Hex(0xFFC83D);
-    s.endColor = Color::Hex(0xF7B267, 0);
+    sparks->Settings() = EffectPreset(Effect::DishSparks);
     sparks->SetSprite("fx/sparkle");
     sparks->SetSortingLayer(SortLayer::Effect);
     return sparks;
@@ -139,23 +109,8 @@ GameObject* AddGlow(TrayType type, GameObject* tray) {
 ParticleEmitter* AddMergeSparkle(TrayType type, GameObject* tray) {
     GameObject* object = Child("MergeSparkle", tray, {0, BoardMetrics::SLOT_HEIGHT, 0});
     auto* sparkle = object->AddComponent<ParticleEmitter>();
-    ParticleSettings& s = sparkle->Settings();
-    s.looping = false;
-    s.duration = 0.1f;
-    s.rateOverTime = 0;
-    s.burst = 24;
-    s.maxParticles = 28;
-    s.lifetime = {0.45f, 0.8f};
-    s.speed = {1.5f, 3};
-    s.spread = 360;
-    s.spawnRadius = TrayWidth(type) / 3;
-    s.startSize = {0.14f, 0.26f};
-    s.endSize = 0.05f;
-    s.spin = {-240, 240};
-    s.drag = 2.5f;
-    s.gravity = {0, -1.5f};
-    s.startColor = Color::Hex(0xFFE29A);
-    s.endColor = Color::Hex(0xFFC83D, 0);
+    sparkle->Settings() = EffectPreset(Effect::TraySparkle);
+    sparkle->Settings().spawnRadius = TrayWidth(type) / 3;
     sparkle->SetSprite("fx/sparkle");
     sparkle->SetSortingLayer(SortLayer::Effect);
     return sparkle;

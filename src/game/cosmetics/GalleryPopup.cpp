@@ -7,6 +7,7 @@
 
 #include "game/board/ItemController.h"
 #include "game/cosmetics/GalleryData.h"
+#include "game/shell/ShippedItems.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
@@ -86,16 +87,6 @@ constexpr int GRID_COLUMNS = 4;
 constexpr Vec2 CELL{190, 250};
 constexpr Vec2 ICON{56, 224};
 
-const ItemDataSO* SkewerTable() {
-    static const std::optional<ItemDataSO> items = []() -> std::optional<ItemDataSO> {
-        auto loaded = ItemDataSO::Load(AssetPath("data/ItemDataSO.json"));
-        if (loaded) return std::move(loaded).Value();
-        LogError("{}", loaded.Error());
-        return std::nullopt;
-    }();
-    return items ? &*items : nullptr;
-}
-
 }  // namespace
 
 Template GalleryPopupTemplate() {
@@ -125,7 +116,7 @@ Template GalleryPopupTemplate() {
         auto* popup = chrome.root->AddComponent<GalleryPopup>();
         popup->SetMainUI(chrome.panel);
         popup->SetParts(parts);
-        popup->SetItemData(SkewerTable());
+        popup->SetItemData(ShippedItems());
         return chrome.root;
     };
 }

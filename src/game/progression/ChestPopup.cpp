@@ -12,6 +12,7 @@
 #include "game/progression/RewardWidgets.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SceneFlow.h"
+#include "game/shell/ShippedItems.h"
 #include "game/shell/SkeletonManager.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
@@ -183,16 +184,6 @@ namespace {
 // The fan opens above the chest's lid.
 constexpr float FAN_Y = 260;
 
-const ItemDataSO* SkewerPictures() {
-    static const std::optional<ItemDataSO> items = []() -> std::optional<ItemDataSO> {
-        auto loaded = ItemDataSO::Load(AssetPath("data/ItemDataSO.json"));
-        if (loaded) return std::move(loaded).Value();
-        LogError("{}", loaded.Error());
-        return std::nullopt;
-    }();
-    return items ? &*items : nullptr;
-}
-
 SkeletonManager* ChestSkeleton(GameObject* parent) {
     GameObject* o =
         &build::Node("Chest", parent, build::CENTER, {0, -60}, {300, 300})->GetGameObject();
@@ -217,14 +208,14 @@ Template ChestPopupTemplate() {
         auto* effect = build::Node("Effect", body, build::CENTER, {0, FAN_Y}, {10, 10})
                            ->GetGameObject()
                            .AddComponent<UIParticleEmitter>();
-        SetupMergeSparkle(effect->Settings());
+        effect->Settings() = EffectPreset(Effect::MergeSparkle);
         effect->SetSprite("fx/sparkle");
         parts.effect = effect;
 
         parts.chestHolder =
             &build::Node("ChestHolder", body, build::CENTER, {0, FAN_Y}, {10, 10})->GetGameObject();
         parts.iconTemplate = ItemIconTemplate();
-        parts.itemDataSo = SkewerPictures();
+        parts.itemDataSo = ShippedItems();
         parts.rewardIconSO = &RewardIconSO::Shipped();
         parts.openBtn = build::AddButton("Open", body, "ui/button_green", "Open", build::BOTTOM,
                                          {0, 110}, {400, 140});

@@ -230,7 +230,7 @@ UIParticleEmitter* RewardEffect(GameObject* row) {
         &build::Node("RewardEffect", row, build::CENTER, REWARD_ICON_AT, {10, 10})->GetGameObject();
     node->AddComponent<Canvas>()->SetSortingOrder(REWARD_EFFECT_ORDER);
     auto* effect = node->AddComponent<UIParticleEmitter>();
-    SetupRewardFlight(effect->Settings());
+    effect->Settings() = EffectPreset(Effect::RewardFlight);
     return effect;
 }
 

@@ -6,8 +6,9 @@
 
 #include "platform/audio/AudioClip.h"
 
-// The game's own sound effects and music. The synthesiser composes them; the build renders each
-// clip of `Clips()` once into assets/sounds/, and a run only opens those files (music streamed).
+// The game's own sound effects and music. Their scores are in assets/sounds/scores.json; the
+// build renders each clip of `Clips()` once into assets/sounds/, and a run only opens those files
+// (music streamed).
 // The order of `Sounds()` follows Configs::SOUND_INDEX, the order of `Music()` MUSIC_INDEX.
 class GameSounds {
   public:
@@ -15,7 +16,8 @@ class GameSounds {
     struct Entry {
         const char* name;
         Kind kind;
-        engine::StereoBuffer (*render)();
+        // The clip from its score, through the synthesiser.
+        engine::StereoBuffer Render() const;
     };
     // Every clip the game plays, sounds then music; the build renders exactly these.
     static const std::vector<Entry>& Clips();

@@ -232,7 +232,7 @@ Template WinPopupTemplate() {
         auto* burst = build::Node("CoinEffect", body, CENTER, {}, {10, 10})
                           ->GetGameObject()
                           .AddComponent<UIParticleEmitter>();
-        SetupCoinBurst(burst->Settings());
+        burst->Settings() = EffectPreset(Effect::CoinBurst);
         burst->SetSprite("fx/coin");
         burst->SetAttractor(
             Ref<GameObject>(&parts.coinCountTxt->GetGameObject().GetTransform().Parent()->Owner()));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/shell/GameSounds.h"
+#include "game/shell/SoundScores.h"
 #include "platform/resources/Resources.h"
 #include "support/ScratchDir.h"
 
@@ -22,7 +23,7 @@ const std::vector<std::unique_ptr<AudioClip>>& Rendered() {
     static const std::vector<std::unique_ptr<AudioClip>> clips = [] {
         std::vector<std::future<StereoBuffer>> renders;
         for (const GameSounds::Entry& e : GameSounds::Clips())
-            renders.push_back(std::async(std::launch::async, e.render));
+            renders.push_back(std::async(std::launch::async, [&e] { return e.Render(); }));
         std::vector<std::unique_ptr<AudioClip>> out;
         for (size_t i = 0; i < renders.size(); ++i)
             out.push_back(
@@ -99,6 +100,33 @@ TEST(GameSoundsTest, ClipsHaveTheirLengthsAndStayBelowFullScale) {
         EXPECT_LT(st.peak, 0.75f) << name;  // below -2.5 dBFS
         EXPECT_GT(st.peak, 0.3f) << name;   // and not near silent
         EXPECT_LT(std::abs(st.dc), 1e-3f) << name;
+    }
+}
+
+// A score that is torn or out of range renders as little as it says, or nothing, never a crash
+// or an endless clip.
+TEST(GameSoundsTest, BrokenScoresRenderBoundedOrNothing) {
+    const struct {
+        const char* score;
+        float maxSeconds;
+    } cases[] = {
+        {"[]", 0},
+        {R"({"parts": "none"})", 0},
+        {R"({"beats": 2, "parts": [{"instrument": "Nope", "play": [{"melody": "C4:1"}, 7, {"pattern": "arpeggio"}]}]})",
+         4},
+        {R"({"bpm": 0, "beats": 1e308, "tail": -5, "parts": [{"gain": 1e9, "play":
+             [{"drum": 1e12, "every": 0, "hits": [[0, 0.1, 2], [1, 1], "x"]}, {"roll": "C4", "beats": 1e9}]}]})",
+         200},
+        {R"({"loop": "yes", "bars": [["C4 E4 G4", "C3"], 5], "parts": [{"play":
+             [{"comp": [[0, 1, 1]]}, {"pattern": "walking-bass"}, {"roll": 3}]}]})",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        const StereoBuffer buffer = SoundScores::Render(nlohmann::json::parse(c.score));
+        const float seconds = static_cast<float>(buffer.left.size()) / 44100;
+        EXPECT_LE(seconds, c.maxSeconds);
+        for (float v : buffer.left) ASSERT_TRUE(std::isfinite(v));
     }
 }
 

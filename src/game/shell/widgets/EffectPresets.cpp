@@ -1,74 +1,123 @@
 #include "game/shell/widgets/EffectPresets.h"
 
+#include <array>
+
 using engine::Color;
+using engine::ParticleSettings;
 
-void SetupSmokePuff(engine::ParticleSettings& s) {
-    s.burst = 4;
-    s.rateOverTime = 3;
-    s.maxParticles = 16;
-    s.lifetime = {1.2f, 1.8f};
-    s.speed = {0.3f, 0.6f};
-    s.direction = 90;
-    s.spread = 40;
-    s.spawnRadius = 0.25f;
-    s.startSize = {0.5f, 0.7f};
-    s.endSize = 2.2f;
-    s.spin = {-30, 30};
-    s.gravity = {0, 0.2f};
-    s.startColor = Color::White().WithAlpha(0.85f);
-    s.endColor = Color::White().WithAlpha(0);
-}
+namespace {
 
-void SetupMergeSparkle(engine::ParticleSettings& s) {
-    s.looping = false;
-    s.duration = 0.3f;
-    s.burst = 14;
-    s.rateOverTime = 20;
-    s.maxParticles = 32;
-    s.lifetime = {0.5f, 0.9f};
-    s.speed = {1.5f, 3};
-    s.spread = 360;
-    s.startSize = {0.25f, 0.45f};
-    s.endSize = 0.2f;
-    s.spin = {90, 270};
-    s.drag = 2;
-    s.startColor = Color::Hex(0xFFC83D);
-    s.endColor = Color::White().WithAlpha(0);
-}
+// In the order of `Effect`. Fields left out keep ParticleSettings' defaults.
+constexpr std::array<ParticleSettings, 7> PRESETS{{
+    {.rateOverTime = 3,
+     .burst = 4,
+     .maxParticles = 16,
+     .lifetime = {1.2f, 1.8f},
+     .speed = {0.3f, 0.6f},
+     .direction = 90,
+     .spread = 40,
+     .spawnRadius = 0.25f,
+     .startSize = {0.5f, 0.7f},
+     .endSize = 2.2f,
+     .spin = {-30, 30},
+     .gravity = {0, 0.2f},
+     .startColor = Color::White().WithAlpha(0.85f),
+     .endColor = Color::White().WithAlpha(0)},
+    {.duration = 0.3f,
+     .looping = false,
+     .rateOverTime = 20,
+     .burst = 14,
+     .maxParticles = 32,
+     .lifetime = {0.5f, 0.9f},
+     .speed = {1.5f, 3},
+     .spread = 360,
+     .startSize = {0.25f, 0.45f},
+     .endSize = 0.2f,
+     .spin = {90, 270},
+     .drag = 2,
+     .startColor = Color::Hex(0xFFC83D),
+     .endColor = Color::White().WithAlpha(0)},
+    {.duration = 0.1f,
+     .looping = false,
+     .rateOverTime = 0,
+     .burst = 12,
+     .maxParticles = 40,
+     .lifetime = {2, 2},
+     .speed = {300, 600},
+     .spread = 360,
+     .startSize = {70, 90},
+     .endSize = 0.8f,
+     .drag = 3,
+     .attractDelay = 0.35f,
+     .attractSpeed = 900,
+     .arriveDistance = 30},
+    {.duration = 1,
+     .looping = false,
+     .rateOverTime = 8,
+     .burst = 0,
+     .maxParticles = 40,
+     .lifetime = {3, 3},
+     .speed = {250, 450},
+     .spread = 360,
+     .startSize = {64, 76},
+     .endSize = 0.7f,
+     .spin = {-90, 90},
+     .drag = 3,
+     .startColor = Color::White(),
+     .endColor = Color::White().WithAlpha(0.4f),
+     .attractDelay = 0.4f,
+     .attractSpeed = 1100,
+     .arriveDistance = 30},
+    {.duration = 0.1f,
+     .looping = false,
+     .rateOverTime = 0,
+     .burst = 6,
+     .maxParticles = 8,
+     .lifetime = {0.5f, 0.8f},
+     .speed = {0.25f, 0.5f},
+     .direction = 90,
+     .spread = 140,
+     .spawnRadius = 0.06f,
+     .startSize = {0.12f, 0.2f},
+     .endSize = 2.2f,
+     .spin = {-60, 60},
+     .drag = 1.5f,
+     .startColor = Color::White().WithAlpha(0.85f),
+     .endColor = Color::Hex(0xFFE8C7, 0)},
+    {.duration = 0.1f,
+     .looping = false,
+     .rateOverTime = 0,
+     .burst = 14,
+     .maxParticles = 16,
+     .lifetime = {0.4f, 0.7f},
+     .speed = {1.2f, 2.4f},
+     .spread = 360,
+     .startSize = {0.12f, 0.22f},
+     .endSize = 0.3f,
+     .spin = {-180, 180},
+     .gravity = {0, -2},
+     .drag = 2,
+     .startColor = Color::Hex(0xFFC83D),
+     .endColor = Color::Hex(0xF7B267, 0)},
+    {.duration = 0.1f,
+     .looping = false,
+     .rateOverTime = 0,
+     .burst = 24,
+     .maxParticles = 28,
+     .lifetime = {0.45f, 0.8f},
+     .speed = {1.5f, 3},
+     .spread = 360,
+     .startSize = {0.14f, 0.26f},
+     .endSize = 0.05f,
+     .spin = {-240, 240},
+     .gravity = {0, -1.5f},
+     .drag = 2.5f,
+     .startColor = Color::Hex(0xFFE29A),
+     .endColor = Color::Hex(0xFFC83D, 0)},
+}};
 
-void SetupCoinBurst(engine::ParticleSettings& s) {
-    s.looping = false;
-    s.duration = 0.1f;
-    s.burst = 12;
-    s.rateOverTime = 0;
-    s.maxParticles = 40;
-    s.lifetime = {2, 2};
-    s.speed = {300, 600};
-    s.spread = 360;
-    s.startSize = {70, 90};
-    s.endSize = 0.8f;
-    s.drag = 3;
-    s.attractDelay = 0.35f;
-    s.attractSpeed = 900;
-    s.arriveDistance = 30;
-}
+}  // namespace
 
-void SetupRewardFlight(engine::ParticleSettings& s) {
-    s.looping = false;
-    s.duration = 1;
-    s.burst = 0;
-    s.rateOverTime = 8;
-    s.maxParticles = 40;
-    s.lifetime = {3, 3};
-    s.speed = {250, 450};
-    s.spread = 360;
-    s.startSize = {64, 76};
-    s.endSize = 0.7f;
-    s.spin = {-90, 90};
-    s.drag = 3;
-    s.startColor = Color::White();
-    s.endColor = Color::White().WithAlpha(0.4f);
-    s.attractDelay = 0.4f;
-    s.attractSpeed = 1100;
-    s.arriveDistance = 30;
+const ParticleSettings& EffectPreset(Effect effect) {
+    return PRESETS[static_cast<size_t>(effect)];
 }
