@@ -46,6 +46,9 @@ void DragItemController::Start() {
 void DragItemController::Update() {
     auto* stage = StageManager::Instance();
     if (!stage || stage->State() != Configs::GameState::PLAYING) {
+        // Play stopped under the finger (time ran out, a tutorial paused): the skewer goes home,
+        // so a release or a tap made on a popup meanwhile can never drop it.
+        if (_isDrag) CancelDrag();
         Highlight(nullptr);
         return;
     }
@@ -234,6 +237,15 @@ void DragItemController::Highlight(TrayController* tray) {
 void DragItemController::SendBack(ItemController* item, float delay) {
     Tween::DoLocalMove(item->GetTransform(), {0, 0, 0}, SEND_BACK_TIME).SetDelay(delay);
     item->DisableDrag(delay + SEND_BACK_TIME);
+}
+
+void DragItemController::CancelDrag() {
+    if (ItemController* item = _dragItem.Get()) {
+        SendBack(item, 0);
+        item->SetBodyOrder(REST_ORDER);
+        item->ScaleAndRotateTo(0, 1);
+    }
+    EndDrag();
 }
 
 void DragItemController::EndDrag() {

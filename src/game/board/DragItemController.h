@@ -54,6 +54,8 @@ class DragItemController : public Singleton<DragItemController> {
     static void SendBack(ItemController* item, float delay);
     void RestartHint();
     void EndDrag();
+    // Ends the drag without a drop: the skewer goes home, no step is counted, no signal raised.
+    void CancelDrag();
     engine::Vec3 PointerWorld() const;
 
     uint32_t _trayLayer = 0;

@@ -33,9 +33,10 @@ using Type = EventManager::EVENT_TYPE;
 constexpr Type BOOSTER_EVENTS[] = {Type::ACTIVE_BOOSTER1, Type::ACTIVE_BOOSTER2,
                                    Type::ACTIVE_BOOSTER3, Type::ACTIVE_BOOSTER4};
 
-// A tray's skewers in its slots that a booster may move: none while the tray's own merge waits.
+// A tray's skewers in its slots that a booster may move: none while the tray's own merge waits,
+// nor under a closed advert lid, where the player can neither see nor pick them.
 std::vector<ItemController*> MovableItems(const TrayController& tray) {
-    if (tray.IsMergePending()) return {};
+    if (tray.IsMergePending() || tray.IsBlockAds()) return {};
     std::vector<ItemController*> items = tray.GetItemOnTray(false);
     std::erase_if(items, [](const ItemController* item) { return item->IsMerged(); });
     return items;
@@ -211,9 +212,8 @@ void StageManager::ShuffleFirstRow() {
 
 void StageManager::ActiveBooster3() {
     if (!BoosterReady(3)) return;
-    // With no clock and no customer there is nothing to put back.
-    const bool customers = _stageDataSo && _stageDataSo->Config.ShipperData.Active;
-    if (!IsTimeLimited() && !customers) return;
+    // Without a level clock there is no time to put back: the popup would show a stale time.
+    if (!IsTimeLimited()) return;
     if (_timerActive) StopCountDown();
     if (auto* shippers = ShipperManager::Instance()) shippers->StopCountDown();
     if (auto* ui = UIManager::Instance()) ui->ShowBooster3Effect();

@@ -14,8 +14,9 @@ void StageManager::ActiveHint() {
     _itemsMatch.clear();
     for (const auto& ref : _trays) {
         const TrayController* tray = ref.Get();
-        // A tray merge under way is no triple left to find.
-        if (!tray || tray->IsMergePending()) continue;
+        // A tray merge under way is no triple left to find; skewers under a closed advert lid
+        // cannot be picked.
+        if (!tray || tray->IsMergePending() || tray->IsBlockAds()) continue;
         for (ItemController* item : tray->GetItemOnTray(false)) {
             if (item->IsMerged()) continue;
             _itemsHint.emplace_back(item);

@@ -290,9 +290,21 @@ void StageManager::ActiveCountDown() {
     _countdown = StartRoutine(CountDown());
 }
 
+// The clock shows the new time at once, not at the next tick.
 void StageManager::AddTimer(int value) {
     _totalTime += value;
+    ShowTime();
     if (!_timerActive) ActiveCountDown();
+}
+
+void StageManager::ShowTime() {
+    auto* display = GameplayUIManager::Instance();
+    if (!display) return;
+    display->UpdateTimerText(_totalTime);
+    if (_totalTime < GameplayUIManager::WARNING_SECONDS)
+        display->ActiveWarningEffect();
+    else
+        display->DisableWarningEffect();
 }
 
 void StageManager::StopCountDown() {
@@ -312,12 +324,6 @@ Routine StageManager::CountDown() {
         auto* ui = UIManager::Instance();
         if (_pauseCountdown || (ui && ui->IsShowingPopup())) continue;
         _totalTime -= 1;
-        if (auto* display = GameplayUIManager::Instance()) {
-            display->UpdateTimerText(_totalTime);
-            if (_totalTime < GameplayUIManager::WARNING_SECONDS)
-                display->ActiveWarningEffect();
-            else
-                display->DisableWarningEffect();
-        }
+        ShowTime();
     }
 }

@@ -61,9 +61,9 @@ class StageManager : public Singleton<StageManager> {
     // Extra time: adds seconds and starts the countdown when it is not running.
     void AddTimer(int value);
 
-    // Boosters. A skewer of a tray merge still waiting takes part in no booster, and a forced
-    // merge that cannot find two partners does nothing, so nothing is spent for it; nor is the
-    // time booster spent on a level with no clock and no customers.
+    // Boosters. A skewer of a tray merge still waiting, or under a closed advert lid, takes part
+    // in no booster, and a forced merge that cannot find two partners does nothing, so nothing
+    // is spent for it; nor is the time booster spent on a level without a clock.
     void ActiveBooster1();
     void ActiveBooster2();
     void ActiveBooster3();
@@ -133,6 +133,8 @@ class StageManager : public Singleton<StageManager> {
     // Every skewer left is already in a merge under way: the board is complete.
     bool IsBoardComplete() const;
     engine::Routine CountDown();
+    // The timer display shows the time left, pulsing below the warning threshold.
+    void ShowTime();
     engine::Routine ActiveRandomEffect();
     void SpawnTray(const TrayData& data, int k);
     void LogStart();

@@ -59,7 +59,8 @@ std::vector<std::string> TaskController::MissingParts() const {
 
 void TaskController::Start() {
     if (_claimBtn) _claimBtn->AddListener([this] { OnClickClaim(); });
-    if (_goBtn) _goBtn->AddListener([this] { OnClickGo(); });
+    // Go starts a level: once per showing.
+    if (_goBtn) _goBtn->AddListenerOnceTime([this] { OnClickGo(); });
 }
 
 void TaskController::Init(const TaskDataSO& dataSo, int taskId) {

@@ -105,6 +105,7 @@ void BuyBoosterPopup::OnClickClose() {
 }
 
 void BuyBoosterPopup::OnClickCheat() {
+    SetButtonsInteractable(false);
     AddBooster(CHEAT_AMOUNT);
     HideSelf();
 }
@@ -116,7 +117,7 @@ void BuyBoosterPopup::AddBooster(int value) {
 }
 
 void BuyBoosterPopup::SetButtonsInteractable(bool interactable) {
-    for (const Ref<GameButton>& button : {_buyByGoldBtn, _buyByAdsBtn, _closeBtn})
+    for (const Ref<GameButton>& button : {_buyByGoldBtn, _buyByAdsBtn, _closeBtn, _cheatBtn})
         if (button) button->SetInteractable(interactable);
 }
 

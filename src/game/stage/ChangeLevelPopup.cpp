@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
 #include "game/progression/UserData.h"
@@ -12,8 +9,11 @@
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int COLUMNS = 6;
 constexpr float SPACING = 16;
-constexpr float MAX_CELL = 124;
+constexpr float CELL = 124;
 
 }  // namespace
 
@@ -35,23 +35,12 @@ void ChangeLevelPopup::SetParts(GameObject* group, Template levelOptionTemplate,
 
 void ChangeLevelPopup::Start() {
     if (_closeBtn)
-        _closeBtn->AddListener([] {
+        _closeBtn->AddListenerOnceTime([] {
             if (auto* ui = UIManager::Instance()) ui->HidePopup();
         });
     if (StageManager* stage = StageManager::Instance()) _stageContainerSO = stage->StageContainer();
     if (!_stageContainerSO || !_group || !_levelOptionTemplate) return;
-    const int count = _stageContainerSO->Count();
-    // Every level fits without scrolling: the cells shrink as the list grows.
-    auto* grid = _group->GetComponent<GridLayoutGroup>();
-    if (grid && count > 0) {
-        const int rows = (count + COLUMNS - 1) / COLUMNS;
-        const Vec2 area = _group->GetComponent<RectTransform>()->Size();
-        const float cell = std::min(
-            {MAX_CELL, (area.x - SPACING * (COLUMNS - 1)) / COLUMNS,
-             (area.y - SPACING * static_cast<float>(rows - 1)) / static_cast<float>(rows)});
-        grid->SetCellSize({cell, cell});
-    }
-    for (int level = 1; level <= count; ++level) {
+    for (int level = 1; level <= _stageContainerSO->Count(); ++level) {
         GameObject* option =
             Engine::Current().Instantiate(_levelOptionTemplate, &_group->GetTransform());
         option->SetName(fmt::format("Level {0}", level));
@@ -62,7 +51,9 @@ void ChangeLevelPopup::Start() {
     }
 }
 
+// One level per opening: a second tap while the popup leaves would spawn again.
 void ChangeLevelPopup::OnClickLevel(int level) {
+    SetButtonsInteractable(false);
     if (auto* ui = UIManager::Instance()) ui->HidePopup();
     UserData::SetCurrentLevel(level - 1);
     StageManager* stage = StageManager::Instance();
@@ -79,18 +70,31 @@ std::vector<std::string> ChangeLevelPopup::MissingParts() const {
     return missing;
 }
 
+// The numbers keep a size a finger can hit; a long list scrolls.
 Template ChangeLevelPopupTemplate() {
     return [](Transform* parent) {
         PopupChrome chrome =
             BuildPopupChrome(parent, "ChangeLevel", "Levels", {.panelSize = {960, 1260}});
-        RectTransform* group = build::Fill("Levels", chrome.body, {20, 20}, {20, 20});
+        RectTransform* viewport = build::Fill("Viewport", chrome.body, {20, 20}, {20, 20});
+        viewport->GetGameObject().AddComponent<RectMask2D>();
+        viewport->GetGameObject().AddComponent<Image>()->SetColor(Color::Clear());
+        RectTransform* group =
+            build::Node("Levels", &viewport->GetGameObject(), build::TOP, {}, {0, 0}, build::TOP);
+        group->SetAnchors({0, 1}, {1, 1});
+        group->SetSizeDelta({0, 0});
         auto* grid = group->GetGameObject().AddComponent<GridLayoutGroup>();
         grid->SetColumnCount(COLUMNS);
+        grid->SetCellSize({CELL, CELL});
         grid->SetSpacing({SPACING, SPACING});
+        grid->SetPadding({SPACING, SPACING, SPACING, SPACING});
         grid->SetChildAlignment(TextAnchor::UpperCenter);
+        grid->SetFitContent(true);
+        auto* scroll = viewport->GetGameObject().AddComponent<ScrollRect>();
+        scroll->SetViewport(viewport);
+        scroll->SetContent(group);
         Template option = [](Transform* optionParent) {
             GameButton* button = build::AddButton("Level", &optionParent->Owner(), "ui/button_blue",
-                                                  "0", build::CENTER, {}, {MAX_CELL, MAX_CELL});
+                                                  "0", build::CENTER, {}, {CELL, CELL});
             return &button->GetGameObject();
         };
         auto* popup = chrome.root->AddComponent<ChangeLevelPopup>();

@@ -6,8 +6,9 @@
 class GameButton;
 class StageCatalog;
 
-// The level picker: one numbered button per level of the active list; choosing one plays it
-// at once, with no heart spent and no win or loss counted.
+// The level picker, a tester's tool shown only in debug runs: one numbered button per level of
+// the active list, in a scrolling grid; choosing one plays it at once, with no heart spent and
+// no win or loss counted.
 class ChangeLevelPopup : public Popup {
   public:
     void SetParts(engine::GameObject* group, engine::Template levelOptionTemplate,
@@ -20,10 +21,9 @@ class ChangeLevelPopup : public Popup {
     void OnClickLevel(int level);
 
     engine::Ref<engine::GameObject> _group;
-    // An ItemAmountButton in the design: a game button with its number, until the reward
-    // widgets exist.
+    // A game button showing its number.
     engine::Template _levelOptionTemplate;
-    // The stage manager's own list: the design sets the same StageContainerSO on both.
+    // The stage manager's own list, so a number always plays the level it names.
     StageCatalog* _stageContainerSO = nullptr;
     engine::Ref<GameButton> _closeBtn;
 };

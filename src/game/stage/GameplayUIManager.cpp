@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Configs.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
@@ -49,7 +50,11 @@ void GameplayUIManager::SetParts(const Parts& parts) {
 
 void GameplayUIManager::Start() {
     if (_settingBtn) _settingBtn->AddListener([this] { OnClickSetting(); });
-    if (_changeLevelBtn) _changeLevelBtn->AddListener([this] { OnClickChangeLevel(); });
+    // A tester's tool: one tap replaces the player's progress, so players never see it.
+    if (_changeLevelBtn) {
+        _changeLevelBtn->AddListener([this] { OnClickChangeLevel(); });
+        _changeLevelBtn->GetGameObject().SetActive(Configs::IsDebugRun());
+    }
 }
 
 void GameplayUIManager::OnDestroy() {

@@ -19,7 +19,8 @@ class GameButton;
 
 // The in-level display: level number, stage timer, merged share of the skewers as a number
 // pair and a bar, the low-time pulse and the time-added flash, and the settings and
-// level-picker buttons. It only shows what the stage manager and the boosters tell it.
+// level-picker buttons (the picker only in debug runs). It only shows what the stage manager and
+// the boosters tell it.
 class GameplayUIManager : public Singleton<GameplayUIManager>, public WiredParts {
   public:
     static constexpr int WARNING_SECONDS = 30;

@@ -28,6 +28,7 @@ void LosePopup::Awake() {
 
 void LosePopup::OnEnable() {
     PopEffect();
+    _settled = false;
     CommonData::SetHeart(CommonData::Heart() - 1);
     CommonData::SetIsLoseLastTime(false);
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::LOSE);
@@ -39,6 +40,7 @@ void LosePopup::OnDisable() {
 }
 
 void LosePopup::OnClickRestart() {
+    if (_settled) return;
     const StageManager* stage = StageManager::Instance();
     const bool edit = stage && stage->SceneMode() == Configs::SceneMode::EDIT;
     if (edit || CommonData::Heart() > 0) {
@@ -48,7 +50,12 @@ void LosePopup::OnClickRestart() {
     if (auto* ui = UIManager::Instance()) ui->ShowHeartRestore();
 }
 
+// Once per opening: a second press while the popup leaves, or a heart bought after the replay
+// began, must not spawn the level again.
 void LosePopup::Replay() {
+    if (_settled) return;
+    _settled = true;
+    SetButtonsInteractable(false);
     auto* ads = HalvaneSDK::MediationManager::Instance();
     if (ads && HalvaneSDK::HV_Data::GetBoolData(INTER_ON_RETRY)) {
         ads->ShowInterstitials(
@@ -69,6 +76,8 @@ void LosePopup::ReplaySteps() {
 }
 
 void LosePopup::OnClickHome() {
+    if (_settled) return;
+    _settled = true;
     const bool interOnHome = HalvaneSDK::HV_Data::GetBoolData(INTER_ON_HOME);
     SetButtonsInteractable(false);
     if (auto* ui = UIManager::Instance()) ui->HidePopup();

@@ -27,6 +27,8 @@ class LosePopup : public Popup {
 
     engine::Ref<GameButton> _restartButton;
     engine::Ref<GameButton> _homeBtn;
+    // Restart or Home has been chosen in this opening.
+    bool _settled = false;
 };
 
 engine::Template LosePopupTemplate();

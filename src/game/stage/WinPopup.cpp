@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/AppMainThread.h"
 #include "core/Configs.h"
 #include "game/board/StageManager.h"
@@ -22,6 +24,16 @@
 #include "services/MediationManager.h"
 
 using namespace engine;
+
+namespace {
+
+// A whole percent, rounded: 3 of 5 reads 60, 1 of 3 reads 33.
+long ProgressPercent(int winStreak, int targetWinStreak) {
+    if (targetWinStreak <= 0) return 0;
+    return std::lround(100.0 * winStreak / targetWinStreak);
+}
+
+}  // namespace
 
 void WinPopup::SetParts(const Parts& parts) {
     _nextButton = Ref<GameButton>(parts.nextButton);
@@ -59,11 +71,8 @@ void WinPopup::InitRewardStreak(int targetWinStreak, int winStreak, float progre
 }
 
 void WinPopup::UpdateUIWinStreak() {
-    // Single precision, written unrounded: 1 of 3 shows 33.333336%.
-    const float percent = _targetWinStreak > 0 ? static_cast<float>(_currentWinStreak) /
-                                                     static_cast<float>(_targetWinStreak) * 100.f
-                                               : 0.f;
-    const std::string text = fmt::format("{0}%", percent);
+    const std::string text =
+        fmt::format("{0}%", ProgressPercent(_currentWinStreak, _targetWinStreak));
     if (_chestProgressInnerTxt) _chestProgressInnerTxt->SetText(text);
     if (_chestProgressOuterTxt) _chestProgressOuterTxt->SetText(text);
     if (!_chestProgressFill) return;
@@ -186,6 +195,13 @@ Text* CoinCounter(GameObject* body, Vec2 at) {
                           {240, 90});
 }
 
+// The percent and its sign stay together, shrinking rather than wrapping.
+Text* OneLine(Text* text) {
+    text->SetWrap(false);
+    text->SetShrinkToFit(true);
+    return text;
+}
+
 }  // namespace
 
 Template WinPopupTemplate() {
@@ -198,8 +214,8 @@ Template WinPopupTemplate() {
 
         // The chest and its progress bar.
         build::AddImage("Chest", body, "characters/chest/base", CENTER, {-300, 110}, {190, 150});
-        parts.chestProgressOuterTxt =
-            build::AddText("ChestPercent", body, "0%", 44, BROWN, CENTER, {-300, 0}, {220, 60});
+        parts.chestProgressOuterTxt = OneLine(
+            build::AddText("ChestPercent", body, "0%", 44, BROWN, CENTER, {-300, 0}, {220, 60}));
         Image* track = build::Sliced(
             build::AddImage("ChestTrack", body, "ui/slider_track", CENTER, {90, 110}, {500, 72}),
             28);
@@ -210,10 +226,10 @@ Template WinPopupTemplate() {
         fill->SetFillMethod(Image::FillMethod::Horizontal);
         fill->SetFillAmount(0);
         parts.chestProgressFill = fill;
-        parts.chestProgressInnerTxt =
+        parts.chestProgressInnerTxt = OneLine(
             build::Outlined(build::AddText("ChestProgress", &track->GetGameObject(), "0%", 40,
                                            engine::Color::White(), CENTER, {0, 2}, {480, 64}),
-                            4);
+                            4));
 
         // The reward on offer.
         build::AddImage("RewardCoin", body, "icons/coin", CENTER, {-60, -90}, {120, 120});

@@ -67,7 +67,7 @@ class WinPopup : public Popup {
     engine::Ref<engine::Image> _chestProgressFill;
     engine::Ref<engine::Text> _chestProgressInnerTxt;
     engine::Ref<engine::Text> _chestProgressOuterTxt;
-    std::vector<RewardData> _rewardsData;  // empty reads as the design's "nothing"
+    std::vector<RewardData> _rewardsData;  // empty: this win earned no chest
     int _targetWinStreak = 0;
     int _currentWinStreak = 0;
     float _progressWinStreak = 0;

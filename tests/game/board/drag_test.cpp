@@ -113,21 +113,28 @@ TEST_F(DragTest, BlockTouchDropsTheDragAndIgnoresNewTouches) {
     Drag().SetBlockTouch(false);
 }
 
-TEST_F(DragTest, ReleaseMissedWhileTheStageWasHeldLetsGoWhenPlayResumes) {
+// Play stopped under the finger (a tutorial's pause): the skewer goes home at once, and the lift
+// and the tap made meanwhile elsewhere never drop it there.
+TEST_F(DragTest, ASkewerHeldWhenPlayStopsGoesHomeAndNoTapDuringTheHoldDropsIt) {
     DropCount drops;
     ItemController* item = SlotItem(0, 0);
     Press(At(item));
     MoveTo(At(item) + Vec3{0.5f, 0.5f, 0});
     Stage().SetState(Configs::GameState::PAUSED);
-    Release(At(item));
-    Frames(5);
-    EXPECT_TRUE(Drag().IsDrag());
-    Stage().SetState(Configs::GameState::PLAYING);
     Frames(1);
     EXPECT_FALSE(Drag().IsDrag());
-    EXPECT_EQ(drops.count, 1);
-    Seconds(0.3f);
+    const Vec3 otherTray = Tray(1).GetTransform().Position() + Vec3{0, kSlotY, 0};
+    Release(otherTray);
+    Press(otherTray);
+    Release(otherTray);
+    Stage().SetState(Configs::GameState::PLAYING);
+    Seconds(0.5f);
+    EXPECT_EQ(SlotItem(0, 0), item);
+    EXPECT_EQ(SlotKinds(1), (std::vector<int>{E, E, E}));
+    EXPECT_EQ(drops.count, 0);
+    EXPECT_EQ(Stage().StepCount(), 0);
     EXPECT_NEAR(item->GetTransform().LocalPosition().x, 0, 1e-4f);
+    EXPECT_NEAR(item->GetTransform().LocalScale().x, 1, 1e-4f);
 }
 
 TEST_F(DragTest, IdleHintFiresOnceAfterFiveSecondsAndAPickUpRestartsIt) {

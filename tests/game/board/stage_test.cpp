@@ -172,6 +172,17 @@ TEST_F(StageManagerTest, CountdownStartsAtTheFirstPickUpAndHoldsWhilePaused) {
     Stage().SetPauseCountdown(false);
     Seconds(1);
     EXPECT_EQ(Stage().GetCurrentTime(), 87);
+
+    // Pick-ups while it runs leave its beat alone: twelve in six seconds, six seconds gone.
+    Release(item->GetTransform().Position());
+    Frames(28);
+    const int before = Stage().GetCurrentTime();
+    for (int i = 0; i < 12; ++i) {
+        Press(SlotItem(0, 0)->GetTransform().Position());
+        Release(SlotItem(0, 0)->GetTransform().Position());
+        Frames(28);
+    }
+    EXPECT_EQ(before - Stage().GetCurrentTime(), 6);
 }
 
 TEST_F(StageManagerTest, TimeOutLosesOnceAndTheFirstLossOfALevelIsLogged) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "game/shell/widgets/GameButton.h"
 #include "platform/log/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -69,6 +72,48 @@ TEST_F(PopupManagerTest, APopupThatClosesItselfLeavesTheStackOnceItsExitHasPlaye
     Seconds(0.5f);
     EXPECT_FALSE(ui->IsShowingPopup());
     EXPECT_EQ(ui->GetCurrentPopup(), nullptr);
+}
+
+// B closed itself: the next close through the manager closes A, whether B's exit has played or
+// is still playing.
+TEST_F(PopupManagerTest, HidingAfterAPopupClosedItselfClosesTheOneBelow) {
+    for (const float wait : {0.5f, 0.1f}) {
+        SCOPED_TRACE(wait);
+        GameObject* a = ui->ShowPopup("Test/A");
+        GameObject* b = ui->ShowPopup("Test/B");
+        Seconds(0.5f);
+        b->GetComponent<Popup>()->Hide();
+        Seconds(wait);
+        ui->HidePopup();
+        Seconds(0.5f);
+        EXPECT_FALSE(a->ActiveSelf());
+        EXPECT_FALSE(b->ActiveSelf());
+        EXPECT_FALSE(ui->IsShowingPopup());
+    }
+}
+
+// Shown again after another was opened, a popup comes to the top: drawn last, it takes the press.
+TEST_F(PopupManagerTest, APopupShownAgainIsOnTopAndTakesThePress) {
+    GameObject* a = ui->ShowPopup("Test/A");
+    Seconds(0.5f);
+    ui->HidePopup();
+    Seconds(0.5f);
+    GameObject* b = ui->ShowPopup("Test/B");
+    Seconds(0.5f);
+    ASSERT_EQ(ui->ShowPopup("Test/A"), a);
+    Seconds(0.5f);
+    // The two popups are alike: their close buttons sit on the same spot.
+    std::map<GameObject*, int> presses;
+    GameButton* closeA = nullptr;
+    for (GameObject* popup : {a, b})
+        for (GameButton* button : popup->GetComponentsInChildren<GameButton>()) {
+            button->AddListener([&presses, popup] { ++presses[popup]; });
+            if (popup == a) closeA = button;
+        }
+    ASSERT_NE(closeA, nullptr);
+    Tap(closeA->GetGameObject().GetComponent<RectTransform>()->CanvasRect().Center());
+    EXPECT_EQ(presses[a], 1);
+    EXPECT_EQ(presses[b], 0);
 }
 
 // The banner is wanted only while a banner popup ("Setting(Clone)") is the one on top.

@@ -174,6 +174,30 @@ TEST_F(BoosterLogicTest, RegroupSeatsKindsInSlotOrderAcrossTrays) {
     }
 }
 
+// The player can neither see nor pick the skewers under a closed advert lid.
+TEST_F(BoosterLogicTest, RegroupLeavesTheSkewersUnderAClosedLidAlone) {
+    PlayWithBar(MakeStage({MakeTray(TrayType::Triple, {{B, A, B}}, Cell(0)),
+                           MakeTray(TrayType::Triple, {{E, E, E}, {A, A, B}}, Cell(1), -1, true),
+                           MakeTray(TrayType::Triple, {{A, E, E}}, Cell(2))},
+                          {A, B}));
+    SetStocks(0, 1, 0, 0);
+    // The first release brings the lid tray's row forward, under the lid.
+    const Vec3 at = SlotItem(2, 0)->GetTransform().Position();
+    Press(at);
+    Release(at);
+    Seconds(0.5f);
+    const std::vector<int> underLid = SlotKinds(1);
+    ASSERT_GE(underLid[0], 0);
+    EventLog log;
+    PressBooster(2);
+    Seconds(1.5f);
+    EXPECT_EQ(SlotKinds(1), underLid);
+    EXPECT_EQ(SlotKinds(0),
+              (std::vector<int>{std::min(Kind(A), Kind(B)), std::min(Kind(A), Kind(B)),
+                                std::max(Kind(A), Kind(B))}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(BoosterLogicTest, RegroupIsSpentEvenWithNothingToSort) {
     PlayWithBar(MakeStage({MakeTray(TrayType::Triple, {{E, E, E}, {A, A, A}}, Cell(0))}, {A}));
     SetStocks(0, 2, 0, 0);
@@ -216,15 +240,23 @@ TEST_F(BoosterLogicTest, TimeResetPutsTheClockBackToFullAndLeavesItStill) {
     EXPECT_TRUE(Stage().IsTimerActive());
 }
 
-TEST_F(BoosterLogicTest, TimeResetIsNotSpentWithoutAClockOrACustomer) {
-    PlayWithBar(MakeStage({MakeTray(TrayType::Triple, {{A, A, E}}, Cell(0)),
-                           MakeTray(TrayType::Single, {{A}}, Cell(1))},
-                          {A}));
-    SetStocks(0, 0, 1, 0);
-    PressBooster(3);
-    Seconds(0.5f);
-    EXPECT_EQ(PopupName(), "");
-    EXPECT_EQ(BoosterData::Booster3Amount(), 1);
+// Without a level clock there is no time to put back, customers or not: the popup would show a
+// time left over from an earlier level.
+TEST_F(BoosterLogicTest, TimeResetIsNotSpentOnALevelWithoutAClock) {
+    for (const bool customers : {false, true}) {
+        SCOPED_TRACE(customers ? "with customers" : "without customers");
+        StageDataSO stage = MakeStage({MakeTray(TrayType::Triple, {{A, A, E}}, Cell(0)),
+                                       MakeTray(TrayType::Single, {{A}}, Cell(1))},
+                                      {A});
+        stage.Config.ShipperData.Active = customers;
+        if (customers) stage.Config.ShipperData.ShipperDataDetails = {{1, 60}};
+        PlayWithBar(std::move(stage));
+        SetStocks(0, 0, 1, 0);
+        PressBooster(3);
+        Seconds(0.5f);
+        EXPECT_EQ(PopupName(), "");
+        EXPECT_EQ(BoosterData::Booster3Amount(), 1);
+    }
 }
 
 TEST_F(BoosterLogicTest, TrayPickTogglesForFreeThenClearsThreeKindsWithThreeMerges) {

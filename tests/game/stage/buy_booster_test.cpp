@@ -66,7 +66,8 @@ TEST_F(BuyBoosterTest, EachWayToBuyAddsOneToTheNamedStock) {
         int coins;
         int coinsAfter;
     };
-    for (const Case c : {Case{"BuyByGold", 150, 30}, Case{"BuyByAds", 40, 40}}) {
+    for (const Case c :
+         {Case{"BuyByGold", 150, 30}, Case{"BuyByGold", 120, 0}, Case{"BuyByAds", 40, 40}}) {
         SCOPED_TRACE(c.button);
         CurrencyData::SetCoin(c.coins);
         BoosterData::SetBooster2Amount(0);

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "../board/stage_fixture.h"
 #include "game/cosmetics/GalleryData.h"
 #include "game/progression/BoosterData.h"
@@ -8,6 +10,8 @@
 #include "game/progression/CommonData.h"
 #include "game/progression/CurrencyData.h"
 #include "game/progression/UserData.h"
+#include "game/stage/LosePopup.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 using engine::GameObject;
@@ -54,6 +58,21 @@ class EndOfLevelTest : public StageTest {
         for (auto* text : Popup()->GetComponentsInChildren<engine::Text>())
             if (text->GetGameObject().Name() == name) return text->GetText();
         return "<no " + name + ">";
+    }
+    GameButton* ButtonOfPopup(const std::string& name) {
+        for (GameButton* button : Popup()->GetComponentsInChildren<GameButton>())
+            if (button->GetGameObject().Name() == name) return button;
+        return nullptr;
+    }
+    // A tap through the pointer on a button that need not be on the top popup any more.
+    void Tap(GameButton* button) {
+        auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>();
+        const engine::Vec2 at =
+            rect->GetCanvas()->RootCanvas().CanvasToScreen(rect->CanvasRect().Center());
+        engine::Input::InjectPointerDown(at);
+        Frames(1);
+        engine::Input::InjectPointerUp(at);
+        Frames(1);
     }
 };
 
@@ -247,6 +266,152 @@ TEST_F(EndOfLevelTest, LevelPickerPlaysTheChosenLevel) {
     EXPECT_EQ(Stage().StageData()->Name(), "level6");
     Seconds(0.5f);
     EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+}
+
+// No heart left: Restart opens the heart shop, and a heart bought there closes both popups
+// through the popup manager and plays the level once.
+TEST_F(EndOfLevelTest, AHeartBoughtFromTheLosePopupClosesBothPopupsAndReplaysOnce) {
+    struct Case {
+        const char* button;
+        int coins;
+    };
+    for (const Case c : {Case{"AddHeartAds", 0}, Case{"AddHeartGold", 100}}) {
+        SCOPED_TRACE(c.button);
+        CommonData::SetHeart(1);
+        CurrencyData::SetCoin(c.coins);
+        Play(OneMoveStage());
+        Stage().Lose(true);
+        Seconds(0.5f);
+        ASSERT_EQ(PopupName(), "Lose(Clone)");
+        PressButton("Restart");
+        Seconds(0.5f);
+        ASSERT_EQ(PopupName(), "HeartRestore(Clone)");
+        Raises spawns(EventManager::OnSpawnStage);
+        Raises closings(EventManager::OnHidePopup);
+        PressButton(c.button);
+        Seconds(0.5f);
+        EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+        EXPECT_EQ(spawns.count, 1);
+        EXPECT_EQ(closings.count, 2);
+        EXPECT_EQ(CommonData::Heart(), 1);
+        EXPECT_EQ(Stage().State(), Configs::GameState::PLAYING);
+        Press(SlotItem(0, 0)->GetTransform().Position());
+        EXPECT_TRUE(Drag().IsDrag()) << "the board takes the finger again";
+        Release(SlotItem(0, 0)->GetTransform().Position());
+    }
+}
+
+// A second tap while the popup slides away finds its buttons spent: one level start per opening.
+TEST_F(EndOfLevelTest, APopupButtonThatStartsALevelWorksOncePerOpening) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"lose popup's Restart", [this] { Stage().Lose(true); }, "Restart"},
+        {"level picker", [] { UIManager::Instance()->ShowChangeLevelPopup(); }, "Level 2"},
+    };
+    engine::Store().SetInt(LosePopup::INTER_ON_RETRY, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommonData::SetHeart(3);
+        Play(std::vector<StageDataSO>(3, OneMoveStage()));
+        c.open();
+        Seconds(0.5f);
+        GameButton* button = ButtonOfPopup(c.button);
+        ASSERT_NE(button, nullptr);
+        auto* ads = HalvaneSDK::MediationManager::Instance();
+        const int interstitials = ads->InterstitialRequests();
+        Raises spawns(EventManager::OnSpawnStage);
+        Tap(button);
+        Tap(button);
+        Seconds(0.5f);
+        EXPECT_EQ(spawns.count, 1);
+        EXPECT_LE(ads->InterstitialRequests() - interstitials, 1);
+        EXPECT_FALSE(UIManager::Instance()->IsShowingPopup());
+    }
+}
+
+// Held through the time-out, let go while the extra-time popup is up, then the popup's button
+// tapped over another tray: the skewer is home, not on that tray.
+TEST_F(EndOfLevelTest, ASkewerHeldThroughTheTimeOutDoesNotLandUnderTheExtraTimeButton) {
+    Play(OneMoveStage(2));
+    UIManager::Instance()->ShowAddTimePopup();
+    Seconds(0.5f);
+    GameButton* probe = ButtonOfPopup("AddTimeAds");
+    ASSERT_NE(probe, nullptr);
+    auto* rect = probe->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Vec2 screen =
+        rect->GetCanvas()->RootCanvas().CanvasToScreen(rect->CanvasRect().Center());
+    const Vec3 underButton = engine::Camera::Main()->ScreenToWorldPoint({screen.x, screen.y, 0});
+
+    StageDataSO stage = MakeStage(
+        {MakeTray(TrayType::Triple, {{A, A, E}}, {-1.75f, 4.2f, 0}),
+         MakeTray(TrayType::Triple, {{E, E, E}}, {underButton.x, underButton.y - kSlotY, 0}),
+         MakeTray(TrayType::Single, {{A}}, {1.75f, -3.5f, 0})},
+        {A});
+    stage.Config.LimitData = {LimitType::Time, 2};
+    Play(stage);
+    ItemController* item = SlotItem(0, 0);
+    Press(item->GetTransform().Position());
+    Seconds(2.2f);
+    ASSERT_EQ(PopupName(), "AddTime(Clone)");
+    Release(item->GetTransform().Position());
+    Seconds(0.4f);
+    PressButton("AddTimeAds");
+    Seconds(1);
+    EXPECT_EQ(Stage().State(), Configs::GameState::PLAYING);
+    EXPECT_EQ(SlotItem(0, 0), item);
+    EXPECT_EQ(SlotKinds(1), (std::vector<int>{E, E, E}));
+    EXPECT_EQ(Stage().StepCount(), 0);
+}
+
+// The chest's progress is a whole, rounded percent.
+TEST_F(EndOfLevelTest, TheChestProgressReadsAWholeRoundedPercent) {
+    struct Case {
+        int step;
+        int streakBefore;
+        const char* shown;
+    };
+    for (const Case c : {Case{5, 2, "60%"}, Case{3, 0, "33%"}, Case{3, 1, "67%"}}) {
+        SCOPED_TRACE(c.shown);
+        ChestDataSO chest;
+        chest.StepLevelReward = c.step;
+        chest.Rewards = {{RewardType::Coin, 50, {}}};
+        _chest = &chest;
+        UserData::SetCurrentLevel(0);
+        ChestData::SetWinLevelRewardStreak(c.streakBefore);
+        Play(std::vector<StageDataSO>(3, OneMoveStage()));
+        WinAndWaitForThePopup();
+        EXPECT_EQ(Label("ChestProgress"), c.shown);
+        EXPECT_EQ(Label("ChestPercent"), c.shown);
+    }
+}
+
+TEST_F(EndOfLevelTest, TheLevelPickerScrollsAHundredLevelsAtAFingersSize) {
+    Play(std::vector<StageDataSO>(100, OneMoveStage()));
+    UIManager::Instance()->ShowChangeLevelPopup();
+    Seconds(0.5f);
+    GameButton* first = ButtonOfPopup("Level 1");
+    GameButton* last = ButtonOfPopup("Level 100");
+    ASSERT_TRUE(first && last);
+    const engine::Rect firstRect =
+        first->GetGameObject().GetComponent<engine::RectTransform>()->CanvasRect();
+    EXPECT_GE(firstRect.width, 100) << "numbers keep a size a finger can hit";
+    auto* scroll = Popup()->GetComponentInChildren<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const engine::Rect view = scroll->Viewport()->CanvasRect();
+    auto lastCentre = [last] {
+        return last->GetGameObject().GetComponent<engine::RectTransform>()->CanvasRect().Center();
+    };
+    EXPECT_FALSE(view.Contains(lastCentre())) << "the end of the list waits below, to scroll to";
+    scroll->SetVerticalNormalizedPosition(0);
+    Frames(1);
+    const engine::Rect scrolled =
+        last->GetGameObject().GetComponent<engine::RectTransform>()->CanvasRect();
+    EXPECT_EQ(scrolled.width, firstRect.width);
+    EXPECT_TRUE(view.Contains(scrolled.Center()));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(GameplayDisplayTest, MergesMoveTheBarAlongItsCurveFromWhereItStands) {
     EXPECT_EQ(Label("ProgressOuter"), "06/06");
 }
 
-TEST_F(GameplayDisplayTest, WarningBelowThirtySecondsAndOffAtTheTickAfterTimeIsAdded) {
+TEST_F(GameplayDisplayTest, WarningBelowThirtySecondsAndAddedTimeShowsAtOnce) {
     Play(TwoMergeStage(31));
     StartClock();
     Seconds(1.1f);
@@ -104,9 +104,7 @@ TEST_F(GameplayDisplayTest, WarningBelowThirtySecondsAndOffAtTheTickAfterTimeIsA
     EXPECT_GT(Part<engine::CanvasGroup>("Warning")->Alpha(), 0.f);
 
     Stage().AddTimer(60);
-    EXPECT_TRUE(Display().IsWarning()) << "the warning waits for the next tick";
-    Seconds(0.7f);
-    EXPECT_EQ(Label("TimerText"), "01:28");
+    EXPECT_EQ(Label("TimerText"), "01:29") << "shown at once, not at the next tick";
     EXPECT_FALSE(Display().IsWarning());
     EXPECT_FLOAT_EQ(Part<engine::CanvasGroup>("Warning")->Alpha(), 0.f);
     const auto* timer = Part<engine::Text>("TimerText");
@@ -126,12 +124,21 @@ TEST_F(GameplayDisplayTest, AddTimeFlashesGreenAndEndsWhite) {
     EXPECT_NEAR(Part<engine::Text>("TimerText")->GetTransform().LocalScale().x, 1.f, 1e-3f);
 }
 
-TEST_F(GameplayDisplayTest, TheSettingsAndLevelPickerButtonsOpenTheirPopups) {
+// The level picker replaces the player's progress with one tap: a tester's tool, only in debug
+// runs.
+TEST_F(GameplayDisplayTest, TheSettingsButtonOpensItsPopupAndTheLevelPickerOnlyInDebugRuns) {
     Play(TwoMergeStage(0));
     PressSceneButton("SettingBtn");
     EXPECT_EQ(PopupName(), "Setting(Clone)");
     UIManager::Instance()->HidePopup();
     Seconds(0.5f);
+    EXPECT_FALSE(Part<GameButton>("ChangeLevelBtn")->GetGameObject().ActiveSelf());
+
+    struct DebugRun {
+        DebugRun() { Configs::SetDebugRun(true); }
+        ~DebugRun() { Configs::SetDebugRun(false); }
+    } debug;
+    Play(TwoMergeStage(0));
     PressSceneButton("ChangeLevelBtn");
     EXPECT_EQ(PopupName(), "ChangeLevel(Clone)");
 }

@@ -101,6 +101,23 @@ TEST_F(HintTest, HintShakesTheFirstThreeOfTheFirstKindSeenAMultipleOfThreeTimes)
     }
 }
 
+// A row comes forward under a closed advert lid at the first release; the player can neither see
+// nor pick it, so it gives no hint.
+TEST_F(HintTest, SkewersUnderAClosedLidGiveNoHint) {
+    PlayWithBar(MakeStage({MakeTray(TrayType::Triple, {{A, A, B}}, Cell(0)),
+                           MakeTray(TrayType::Triple, {{E, E, E}, {A, B, B}}, Cell(1), -1, true),
+                           MakeTray(TrayType::Triple, {{B, A, E}}, Cell(2))},
+                          {A, B}));
+    const Vec3 at = SlotItem(0, 0)->GetTransform().Position();
+    Press(at);
+    Release(at);
+    ASSERT_EQ(SlotKinds(1).size(), 3u);
+    ASSERT_GE(SlotKinds(1)[0], 0) << "the row under the lid has come forward";
+    Seconds(5.5f);
+    EXPECT_TRUE(Drag().IsHintActive());
+    EXPECT_EQ(Shaking(), (std::vector<Place>{{0, 0}, {0, 1}, {2, 1}}));
+}
+
 TEST_F(HintTest, OnlyIdlePlayCountsAndAPickUpStopsTheShake) {
     PlayWithBar(MakeStage({MakeTray(TrayType::Triple, {{A, A, E}}, Cell(0)),
                            MakeTray(TrayType::Triple, {{B, A, B}}, Cell(1)),

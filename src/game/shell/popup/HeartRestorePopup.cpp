@@ -63,7 +63,7 @@ void HeartRestorePopup::OnAddHeartAds() {
         if (!watched || !self) return;
         self->SetButtonsInteractable(false);
         self->AddHeart();
-        self->Hide();
+        self->Close();
     });
 }
 
@@ -75,21 +75,31 @@ void HeartRestorePopup::OnAddHeartGold() {
     SetButtonsInteractable(false);
     AddHeart();
     CurrencyData::SetCoin(CurrencyData::Coin() - Configs::Gameplay::ADD_HEART_PRICE);
-    Hide();
+    Close();
 }
 
 void HeartRestorePopup::OnClose() {
     SetButtonsInteractable(false);
-    Hide();
+    Close();
 }
 
 void HeartRestorePopup::OnCheat() {
+    SetButtonsInteractable(false);
     CommonData::SetHeart(CommonData::Heart() + CHEAT_HEARTS);
-    Hide();
+    Close();
+}
+
+// Through the popup manager, so the screen below hears HIDE_POPUP. A heart bought over the lose
+// popup has already closed this one through the replay: the lose popup under it goes too.
+void HeartRestorePopup::Close() {
+    if (UIManager* ui = UIManager::Instance())
+        ui->HidePopup();
+    else
+        Hide();
 }
 
 void HeartRestorePopup::SetButtonsInteractable(bool interactable) {
-    for (const Ref<GameButton>& button : {_addHeartAdsBtn, _addHeartGoldBtn, _closeBtn})
+    for (const Ref<GameButton>& button : {_addHeartAdsBtn, _addHeartGoldBtn, _closeBtn, _cheatBtn})
         if (button) button->SetInteractable(interactable);
 }
 

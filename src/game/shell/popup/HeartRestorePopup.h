@@ -34,6 +34,7 @@ class HeartRestorePopup : public Popup {
   private:
     void SetButtonsInteractable(bool interactable);
     void AddHeart();
+    void Close();
     void Redraw();
     engine::Routine RedrawLoop();
 

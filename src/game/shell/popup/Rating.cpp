@@ -2,6 +2,7 @@
 
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
+#include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
 #include "platform/ui/Text.h"
 #include "services/MediationManager.h"
@@ -32,8 +33,8 @@ std::vector<std::string> Rating::MissingParts() const {
 // The buttons are wired by the template before the popup is created.
 void Rating::Awake() {
     SetOffsetY(RATING_OFFSET_Y);
-    if (_btnClose) _btnClose->OnClick().AddListener([this] { Hide(); });
-    if (_btnNo) _btnNo->OnClick().AddListener([this] { Hide(); });
+    if (_btnClose) _btnClose->OnClick().AddListener([this] { Close(); });
+    if (_btnNo) _btnNo->OnClick().AddListener([this] { Close(); });
     if (_btnYes) _btnYes->OnClick().AddListener([this] { OnRate(); });
 }
 
@@ -41,8 +42,18 @@ void Rating::Awake() {
 void Rating::OnRate() {
     HalvaneSDK::MediationManager::SetIsSkipResumeAds(true);
     HalvaneSDK::RunReviewFlow([self = Ref<Rating>(this)] {
-        if (self) self->Hide();
+        if (self) self->Close();
     });
+}
+
+// Through the popup manager, so the screen below hears HIDE_POPUP; once, or a second press would
+// close the popup under this one.
+void Rating::Close() {
+    if (IsHiding() || !GetGameObject().ActiveInHierarchy()) return;
+    if (UIManager* ui = UIManager::Instance())
+        ui->HidePopup();
+    else
+        Hide();
 }
 
 Template RatingTemplate() {

@@ -21,6 +21,8 @@ class Rating : public Popup {
     void Awake() override;
 
   private:
+    void Close();
+
     engine::Ref<GameButton> _btnNo, _btnYes, _btnClose;
 };
 

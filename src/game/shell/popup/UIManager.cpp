@@ -66,7 +66,10 @@ void UIManager::HidePopup() {
         Ref<GameObject> top = _queuePopups.back();
         _queuePopups.pop_back();
         if (!top || !top->ActiveInHierarchy()) continue;
-        if (auto* popup = top->GetComponent<Popup>())
+        auto* popup = top->GetComponent<Popup>();
+        // One that closed itself and is still sinking away is closed already: the next one goes.
+        if (popup && popup->IsHiding()) continue;
+        if (popup)
             popup->Hide();
         else
             top->SetActive(false);
