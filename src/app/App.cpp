@@ -12,6 +12,7 @@
 #include "app/Window.h"
 #include "app/autoplay/Autoplay.h"
 #include "core/Configs.h"
+#include "game/progression/DemoData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/GameLayers.h"
 #include "game/shell/ResourceTable.h"
@@ -246,6 +247,8 @@ int Run(const Options& options) {
         if (!OpenPlayerData(options)) return ShowStoreNotice(options);
         if (options.level > 0) UserData::SetCurrentLevel(options.level - 1);
     }
+    if (!options.demoData.empty())
+        if (const auto demo = DemoData::FromFile(options.demoData)) demo->Seed();
     PrepareAutoplay();
     OpenRasterCache(options);
     const int code = RunScenes(options);

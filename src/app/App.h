@@ -34,6 +34,9 @@ struct Options {
     // With --autoplay: the bot plays one sitting (today's gift, the next level, home again) on
     // the profile kept in this folder, instead of a fresh one that ends with the run.
     std::string botProfile;
+    // A JSON file of hearts, heart times and the daily-task record written into the profile at
+    // start (DemoData).
+    std::string demoData;
     std::string servicesFile;      // empty: services.json in the data folder
     std::string remoteConfigFile;  // empty: remote_config.json in the data folder
     RendererKind renderer = RendererKind::Auto;

@@ -2,12 +2,15 @@
 
 #include <cctype>
 
+#include "game/board/StageManager.h"
 #include "game/cosmetics/GalleryView.h"
+#include "game/progression/ChestData.h"
 #include "game/progression/ChestDataSO.h"
 #include "game/progression/ChestPopup.h"
 #include "game/progression/RewardCollectPopup.h"
 #include "game/shell/flow/NoInternetView.h"
 #include "game/shell/popup/UIManager.h"
+#include "game/stage/WinPopup.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -42,6 +45,15 @@ void ShowPopupOnStart::Start() {
         view->Show();
         return;
     }
+    // The win popup shows the chest's progress as the profile has it.
+    if (auto* win = popup ? popup->GetComponent<WinPopup>() : nullptr)
+        if (const StageManager* stage = StageManager::Instance()) {
+            const int target = stage->GetTargetWinStreak();
+            const int streak = ChestData::WinLevelRewardStreak();
+            win->InitRewardStreak(
+                target, streak,
+                target > 0 ? static_cast<float>(streak) / static_cast<float>(target) : 0, {});
+        }
     // The popups that show rewards are filled with the ordinary chest, so a picture shows them.
     const ChestDataSO* chest = scenes::GameplayChest();
     if (!popup || !chest) return;

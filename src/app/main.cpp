@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     cli.add_option("--bot-profile", options.botProfile,
                    "With --autoplay: the bot plays one sitting (today's gift, the next level, "
                    "home) on the profile kept in this folder, never the player's");
+    cli.add_option("--demo-data", options.demoData,
+                   "Seed the profile from this JSON file of \"heart\", \"HeartTime\" and "
+                   "\"DailyTaskData\" (a tester's starting point)");
     cli.add_option("--services", options.servicesFile,
                    "Services settings (keys, ad unit ids, endpoints); default DATA/services.json");
     cli.add_option("--remote-config", options.remoteConfigFile,

@@ -121,6 +121,7 @@ engine::Routine CloudServicesManager::DelayForSession(float time, std::string se
 void CloudServicesManager::InitServices() {
     _isReady = true;
     StartLoggingPendingEvents();
+    Analytics().SetSessionTimeout(ANALYTICS_SESSION_TIMEOUT);
     RemoteConfig().SetDefaults({{"draw_theme", 1}});
     FetchDataAsync();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class RemoteConfigService;
 // configuration into the key-value store after every fetch.
 class CloudServicesManager : public HV_Singleton<CloudServicesManager> {
   public:
+    // Thirty minutes without an event ends an analytics session.
+    static constexpr std::chrono::seconds ANALYTICS_SESSION_TIMEOUT = std::chrono::minutes(30);
+
     static bool IsReady() { return _isReady; }
     // Told after a fetch: false when the fetch failed, true once the values were copied.
     static inline Signal<bool> OnRemoteConfigFetched;

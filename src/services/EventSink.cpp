@@ -13,6 +13,10 @@ std::unique_ptr<EventSink>& AttributionSlot() {
     static std::unique_ptr<EventSink> sink = std::make_unique<MemoryEventSink>();
     return sink;
 }
+std::unique_ptr<EventSink>& SecondAnalyticsSlot() {
+    static std::unique_ptr<EventSink> sink = std::make_unique<MemoryEventSink>();
+    return sink;
+}
 void Install(std::unique_ptr<EventSink>& slot, std::unique_ptr<EventSink> sink) {
     slot = sink ? std::move(sink) : std::make_unique<MemoryEventSink>();
 }
@@ -44,6 +48,12 @@ void SetAnalytics(std::unique_ptr<EventSink> sink) {
 }
 void SetAttribution(std::unique_ptr<EventSink> sink) {
     Install(AttributionSlot(), std::move(sink));
+}
+EventSink& SecondAnalytics() {
+    return *SecondAnalyticsSlot();
+}
+void SetSecondAnalytics(std::unique_ptr<EventSink> sink) {
+    Install(SecondAnalyticsSlot(), std::move(sink));
 }
 
 }  // namespace HalvaneSDK

@@ -184,7 +184,7 @@ void MediationManager::OnApplicationFocus(bool hasFocus) {
     if (oldState != 2 && !_isShowingAds) StartRoutine(CheckResume());
 }
 
-// Showing an advert on return is the design's resume check; this game never shows one.
+// The check on return would show an advert; this game shows none there, so it only counts.
 engine::Routine MediationManager::CheckResume() {
     ++_resumeChecks;
     co_return;

@@ -16,7 +16,15 @@ void SDKManager::PushAFEvent(const std::string& eventName) {
 }
 
 void SDKManager::Awake() {
+    Attribution().SetHost("", ATTRIBUTION_DOMAIN);
     engine::Engine::Current().DontDestroyOnLoad(GetGameObject());
+}
+
+void SDKManager::Start() {
+    SecondAnalytics().Initialize();
+    HV_Utils::Log("Second analytics service started");
+    Attribution().StartAdRevenue();
+    HV_Utils::Log("Attribution ad revenue module started");
 }
 
 }  // namespace HalvaneSDK

@@ -12,7 +12,11 @@
 #include "game/shell/popup/Toast.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/time/WallClock.h"
 #include "platform/ui/Text.h"
+#include "services/ServicesSettings.h"
+#include "services/ads/AppOpenAdManager.h"
+#include "services/ads/AppOpenAdService.h"
 #include "shell_fixture.h"
 
 using namespace engine;
@@ -123,6 +127,44 @@ TEST_F(ShellTest, ForceLoadingFinishesTheBarAndHandsOverAtOnce) {
     Seconds(0.5f);
     GameManager::Instance()->Loading()->ForceLoading();
     EXPECT_LT(SecondsUntil(Scene::GAMEPLAY), 0.4f);
+}
+
+TEST_F(ShellTest, AnAppOpenAdvertClosingOverTheLoadingScreenHandsOverAtOnce) {
+    HalvaneSDK::ServicesSettings settings;
+    settings.appOpenTestUnitId = "test-unit";
+    HalvaneSDK::SetSettings(settings);
+    HalvaneSDK::SetAppOpenAds(std::make_unique<HalvaneSDK::LocalAppOpenAds>());
+    engine_.LoadScene(0);
+    Frame();
+    auto* appOpen = HalvaneSDK::AppOpenAdManager::Instance();
+    appOpen->InitAOA();
+    Seconds(1.2f);
+    ASSERT_NE(appOpen->LoadedAd(), nullptr);
+    ASSERT_EQ(ActiveScene(), 0);
+    appOpen->LoadedAd()->OnAdFullScreenContentClosed.Raise();
+    EXPECT_LT(SecondsUntil(Scene::GAMEPLAY), 0.4f);
+    HalvaneSDK::SetSettings({});
+    HalvaneSDK::SetAppOpenAds(nullptr);
+}
+
+// A first start stores yesterday as the last claim, so the first gift is ready; a claim date
+// ahead of the clock is pulled back to today.
+TEST_F(ShellTest, EveryStartChecksTheDailyGiftBeforeAnyScreen) {
+    const engine::Ticks today = engine::StartOfDay(engine::Clock().NowUtcTicks());
+    struct Case {
+        std::string stored;
+        engine::Ticks after;
+    };
+    const Case cases[] = {{"", today - engine::kTicksPerDay},
+                          {engine::FormatInvariant(today + 3 * engine::kTicksPerDay), today}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::SetStore(nullptr);
+        UserData::SetTimeDailyReward(c.stored);
+        engine_.LoadScene(0);
+        Frame();
+        EXPECT_EQ(UserData::TimeDailyReward(), engine::FormatInvariant(c.after));
+    }
 }
 
 TEST_F(ShellTest, LoadingSuccessIsLoggedOnTheFirstStartOnly) {

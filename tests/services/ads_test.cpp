@@ -221,8 +221,12 @@ TEST_F(AdsTest, AnAppOpenImpressionRetriesUntilAnalyticsIsReady) {
     Seconds(1.2f);
     ASSERT_NE(manager->LoadedAd(), nullptr);
 
+    engine::LogCapture log;
     manager->LoadedAd()->OnAdPaid.Raise(1'500'000, "USD");
     EXPECT_EQ(_attribution->Names(), Names{"ad_revenue"});
+    EXPECT_TRUE(
+        log.Contains("====> Halvane SDK:  AOA: Impression Data Value {value.GetType()} {value}"))
+        << "the line as written, braces unfilled";
     Seconds(20);
     _analytics->AnswerDependencies(HalvaneSDK::DependencyStatus::Available);
     Seconds(9.8f);  // resends at 2, 6, 14 and 30 s

@@ -60,6 +60,22 @@ TEST_F(EventQueueTest, AttributionEventsGoOutAtOnceToTheirOwnService) {
     EXPECT_TRUE(log.Contains("====> Halvane SDK: af_sendEvent completed_level_3"));
 }
 
+// At start the attribution service gets its host and its revenue module, the second analytics
+// service is started, and the analytics service learns that thirty idle minutes end a session.
+TEST_F(EventQueueTest, StartUpSetsUpTheOutsideServicesAndSaysSo) {
+    engine::LogCapture log;
+    SDKManager::Instance();
+    CloudServicesManager::Instance();
+    EXPECT_EQ(HalvaneSDK::Attribution().HostPrefix(), "");
+    EXPECT_EQ(HalvaneSDK::Attribution().HostDomain(), SDKManager::ATTRIBUTION_DOMAIN);
+    Frame();
+    EXPECT_TRUE(HalvaneSDK::SecondAnalytics().IsInitialized());
+    EXPECT_TRUE(HalvaneSDK::Attribution().IsAdRevenueStarted());
+    EXPECT_TRUE(log.Contains("====> Halvane SDK: Second analytics service started"));
+    EXPECT_TRUE(log.Contains("====> Halvane SDK: Attribution ad revenue module started"));
+    EXPECT_EQ(HalvaneSDK::Analytics().SessionTimeout(), std::chrono::minutes(30));
+}
+
 TEST_F(EventQueueTest, ServiceManagersOutliveSceneLoads) {
     SDKManager* sdk = SDKManager::Instance();
     CloudServicesManager* cloud = CloudServicesManager::Instance();

@@ -44,6 +44,7 @@ class ServicesTest : public testing::Test {
         _remote = remote.get();
         HalvaneSDK::SetAnalytics(std::move(analytics));
         HalvaneSDK::SetAttribution(std::move(attribution));
+        HalvaneSDK::SetSecondAnalytics(nullptr);
         HalvaneSDK::SetRemoteConfig(std::move(remote));
         HalvaneSDK::SetSettings({});
         auto network = std::make_unique<HalvaneSDK::LocalAdNetwork>();

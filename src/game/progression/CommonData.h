@@ -34,6 +34,6 @@ class CommonData {
     static bool IsLoseLevelBefore(int level);
     static void SaveLoseLevel(int level);
 
-  private:
+    // Replaces the whole list (a tester's edited list, DemoData).
     static void StoreHeartTime(const std::vector<engine::Ticks>& times);
 };

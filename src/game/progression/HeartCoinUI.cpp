@@ -83,8 +83,8 @@ void HeartCoinUI::UpdateHeart() {
     if (_heartTimeTxt) _heartTimeTxt->SetText(HeartManager::HeartTimeText());
 }
 
-// The handlers are added from the routine, one frame in, as the design does; the routine ends
-// with the disable step, which takes them off again.
+// The handlers are added by the redraw routine, so they live exactly as long as it: the routine
+// ends with the disable step, which takes them off again.
 Routine HeartCoinUI::RedrawLoop() {
     EventManager::AddEvent(EventManager::EVENT_TYPE::HEART_CHANGE,
                            {this, "heart", [this] { UpdateHeart(); }});

@@ -39,6 +39,11 @@ void AppOpenAdManager::OnAppStateChanged(AppState state) {
     _isForeground = state == AppState::Foreground;
 }
 
+Signal<>& AppOpenAdManager::OnAdClosed() {
+    static Signal<> closed;
+    return closed;
+}
+
 bool AppOpenAdManager::IsAdTimeValid() const {
     return Now() < _expireTime;
 }
@@ -103,6 +108,7 @@ void AppOpenAdManager::OnAdFullScreenContentOpened() {
 }
 
 void AppOpenAdManager::OnAdFullScreenContentClosed() {
+    OnAdClosed().Raise();
     HV_Utils::Log(" AOA: App open ad full screen content closed.");
     LoadAppOpenAd();
 }
@@ -117,8 +123,8 @@ void AppOpenAdManager::LogAdImpression(int64_t valueMicros, const std::string& c
     const double value = static_cast<double>(valueMicros) / 1'000'000;
     const std::string sourceId = _appOpenAd ? _appOpenAd->AdSourceId() : "";
     const std::string sourceName = _appOpenAd ? _appOpenAd->AdSourceName() : "";
-    // The design's line, braces and all.
-    HV_Utils::Log(fmt::format(" AOA: Impression Data Value {{value.GetType()}} {}", value));
+    // Written as it stands, braces unfilled: the log readers match this exact text.
+    HV_Utils::Log(" AOA: Impression Data Value {value.GetType()} {value}");
     EventParameters parameters = {{"ad_platform", std::string("Admob")},
                                   {"ad_source", sourceName},
                                   {"ad_unit_name", sourceId},

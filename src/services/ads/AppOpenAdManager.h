@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Signal.h"
 #include "core/Singleton.h"
 #include "platform/routine/Routine.h"
 #include "platform/time/WallClock.h"
@@ -25,6 +26,10 @@ class AppOpenAdManager : public Singleton<AppOpenAdManager> {
     void LoadAppOpenAd();
     // Does nothing: this game shows no app-open advert.
     void ShowAppOpenAd() {}
+
+    // Told when an app-open advert has closed, before the next one loads: the loading screen
+    // finishes at once. Static, since the screen starts before the advert service does.
+    static Signal<>& OnAdClosed();
 
     // A loaded advert the service can show, loaded less than four hours ago.
     bool IsAdAvailable() const;

@@ -219,8 +219,8 @@ TEST(VibrationTest, BuzzesUnlessSwitchedOffAndLogsWhenTheDeviceCannot) {
     SetStore(nullptr);
 }
 
-// The base creation step runs, unlike the design's table says: a second manager would otherwise
-// add its own sources and play the music over the first one's.
+// The base creation step runs: a second manager would otherwise add its own sources and play the
+// music over the first one's.
 TEST_F(SFXManagerTest, ASecondManagerInTheSceneRemovesItself) {
     GameObject* other = engine.CreateObject("second sound");
     Ref<SFXManager> second = other->AddComponent<SFXManager>();

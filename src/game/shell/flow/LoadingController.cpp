@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "services/SDKManager.h"
+#include "services/ads/AppOpenAdManager.h"
 
 using namespace engine;
 
@@ -53,6 +54,7 @@ void LoadingController::OnEnable() {
 
 void LoadingController::Start() {
     if (GameManager* game = GameManager::Instance()) game->SetLoading(this);
+    HalvaneSDK::AppOpenAdManager::OnAdClosed().Add({this, &LoadingController::ForceLoading});
     DressCharacter();
     _progress = StartRoutine(Progress());
 }
@@ -112,7 +114,12 @@ Routine LoadingController::Progress() {
     HandOver();
 }
 
+void LoadingController::OnDestroy() {
+    HalvaneSDK::AppOpenAdManager::OnAdClosed().Remove({this, &LoadingController::ForceLoading});
+}
+
 void LoadingController::ForceLoading() {
+    if (_handedOver) return;
     StopRoutine(_progress);
     TweenBar(1, FINISH_TIME).OnComplete([this] { HandOver(); });
 }

@@ -44,6 +44,7 @@ class LoadingController : public engine::Component, public WiredParts {
 
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     void DressCharacter();

@@ -1,6 +1,7 @@
 #include "game/shell/flow/StartUpManager.h"
 
 #include "game/cosmetics/SkinDataSO.h"
+#include "game/progression/DailyRewardClock.h"
 #include "game/shell/flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/store/KeyValueStore.h"
@@ -10,6 +11,9 @@ void StartUpManager::Awake() {
     time.SetTargetFrameRate(GameManager::TARGET_FRAME_RATE);
     time.SetVSyncCount(0);
     UnlockDefaultSkin();
+    // A first start stores yesterday as the last claim, so the first gift is ready at once, and
+    // a clock set back is caught before any screen reads the calendar.
+    Utils::CheckValidDailyReward();
 }
 
 void StartUpManager::UnlockDefaultSkin() {

@@ -7,8 +7,9 @@
 
 class SkinDataSO;
 
-// The chores of every start that must be done before any menu shows: the frame settings and
-// the cook's default skins, unlocked and already seen so they never show a badge.
+// The chores of every start that must be done before any menu shows: the frame settings, the
+// cook's default skins (unlocked and already seen so they never show a badge) and the daily
+// gift's validity check.
 class StartUpManager : public engine::Component {
   public:
     void SetSkinsDefault(std::vector<const SkinDataSO*> skins) { skinsDefault = std::move(skins); }
