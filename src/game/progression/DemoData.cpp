@@ -34,6 +34,7 @@ std::optional<DemoData> DemoData::FromFile(const std::filesystem::path& file) {
         if (!json.is_object()) throw StoredJson::Damaged("not a JSON object");
         StoredJson::ReadField(json, "heart", data.heart);
         StoredJson::ReadField(json, "HeartTime", data.heartTime);
+        data.heartTimeGiven = json.contains("HeartTime");
         if (auto record = json.find("DailyTaskData"); record != json.end()) {
             if (!record->is_object()) throw StoredJson::Damaged("DailyTaskData is not an object");
             data.dailyTaskData = record->get<DailyTaskData>();
@@ -57,9 +58,9 @@ void DemoData::Seed() const {
         times.resize(capacity);
     }
     engine::StoreTransaction together;
-    // The setter keeps the times in step with the count; the file's own list then replaces them.
+    // The setter keeps the times in step with the count; a list of the file's own replaces them.
     CommonData::SetHeart(std::max(heart, 0));
-    CommonData::StoreHeartTime(times);
+    if (heartTimeGiven) CommonData::StoreHeartTime(times);
     DailyTaskData::GetData() = dailyTaskData;
     DailyTaskData::SaveData();
 }

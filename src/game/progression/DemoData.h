@@ -18,6 +18,8 @@ class DemoData {
     DailyTaskData dailyTaskData;
     int heart = 0;
     std::vector<engine::Ticks> heartTime;
+    // The file gave its own list; otherwise the heart count keeps the profile's list in step.
+    bool heartTimeGiven = false;
 
     // The profile's values now.
     static DemoData Load();

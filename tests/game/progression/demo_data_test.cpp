@@ -47,6 +47,12 @@ TEST_F(DemoDataTest, AFileSeedsHeartsTheirTimesAndTheDailyTasks) {
     EXPECT_EQ(clamped.heart, 0);
     EXPECT_EQ(clamped.heartTime.size(), static_cast<size_t>(Configs::HEART_MAX()));
     EXPECT_EQ(clamped.dailyTaskData.TasksClaimed, std::vector<int>{2});
+
+    // Hearts alone: the count keeps the list in step, one time per missing heart.
+    engine::SetStore(nullptr);
+    DemoData::FromFile(Write(R"({"heart": 3})"))->Seed();
+    EXPECT_EQ(CommonData::Heart(), 3);
+    EXPECT_EQ(CommonData::HeartTime().size(), static_cast<size_t>(Configs::HEART_MAX() - 3));
 }
 
 TEST_F(DemoDataTest, AFileThatCannotBeReadSeedsNothingAndSaysWhy) {
