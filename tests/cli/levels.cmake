@@ -34,6 +34,14 @@ add_test(NAME levels.solve_unwinnable_message
   COMMAND $<TARGET_FILE:embertrays-levels> solve ${ember_cli_data}/unwinnable_level.json)
 set_tests_properties(levels.solve_unwinnable_message PROPERTIES
   PASS_REGULAR_EXPRESSION "unwinnable_level.json: unwinnable \\([0-9]+ states searched\\)")
+# A countdown of 3.4 s a move plus 30 s is too short: it must leave 4 s.
+add_test(NAME levels.solve_hurried
+  COMMAND $<TARGET_FILE:embertrays-levels> solve ${ember_cli_data}/hurried_level.json)
+set_tests_properties(levels.solve_hurried PROPERTIES WILL_FAIL TRUE)
+add_test(NAME levels.solve_hurried_message
+  COMMAND $<TARGET_FILE:embertrays-levels> solve ${ember_cli_data}/hurried_level.json)
+set_tests_properties(levels.solve_hurried_message PROPERTIES PASS_REGULAR_EXPRESSION
+  "hurried_level.json: countdown 47 s is under 4 s a move plus 30 s \\(50 s\\)")
 
 # A recipe asking for more kinds than look apart says so, instead of calling its boards too hard.
 add_test(NAME levels.generate_many_kinds

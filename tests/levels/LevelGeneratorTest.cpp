@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/records/ItemDataSO.h"
+#include "levels/records/StageInvariants.h"
 #include "levels/rules/BoardLayout.h"
 #include "levels/rules/FairTimes.h"
 #include "levels/rules/LevelGenerator.h"
@@ -36,4 +37,25 @@ TEST(LevelGenerator, FairChecksGiveABoardTheVisibleInfoPlayerClearsTimedByIt) {
     const auto again = LevelGenerator::Generate(design, items.Value());
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Stage.Config, config);
+}
+
+// Three kinds on nearly full rows: many candidates would put three alike in a row.
+TEST(LevelGenerator, NoRowHoldsThreeAlike) {
+    const auto items = ItemDataSO::Load(EMBER_ASSET_DIR "/data/ItemDataSO.json");
+    ASSERT_TRUE(items);
+    LevelDesign design;
+    design.Id = "alike";
+    design.Triples = 3;
+    design.Kinds = 3;
+    design.MinRows = 2;
+    design.MaxRows = 2;
+    design.Merges = 5;
+    design.TargetExtraMoves = 2;
+    design.Candidates = 10;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        design.Seed = seed;
+        const auto level = LevelGenerator::Generate(design, items.Value());
+        ASSERT_TRUE(level) << "seed " << seed;
+        EXPECT_TRUE(RowsOfThreeAlike(level->Stage.Config, design.Id).empty()) << "seed " << seed;
+    }
 }

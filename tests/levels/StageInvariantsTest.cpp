@@ -100,3 +100,22 @@ TEST(StageInvariants, ItemTableMustHoldEveryKind) {
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].ToString(), "base.json: ItemSet id 1 has no picture in the item table");
 }
+
+TEST(StageInvariants, RowsOfThreeAlikeOnMergingTraysAreFound) {
+    auto stage = Stage({Triple({"aaa", "ab."}),         // in front from the start
+                        Triple({"ab.", "bbb", "..."}),  // comes forward later
+                        Triple({"aab", "ccc"}, 0),      // locked: comes forward when it opens
+                        Double({"cc", "bb"}), Single({"c"}), Triple({"aa.", "cbc"})});
+    auto disabled = Triple({"ccc"});
+    disabled.Disable = true;
+    stage.Config.TrayData.push_back(disabled);
+    std::vector<std::string> found;
+    for (const auto& row : RowsOfThreeAlike(stage.Config, "base.json"))
+        found.push_back(row.ToString());
+    EXPECT_EQ(found,
+              (std::vector<std::string>{
+                  "base.json: tray 0, row 0: three of id 0 in one row wait for a lift to merge",
+                  "base.json: tray 1, row 1: three of id 1 in one row wait for a lift to merge",
+                  "base.json: tray 2, row 1: three of id 2 in one row wait for a lift to merge",
+              }));
+}

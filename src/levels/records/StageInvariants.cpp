@@ -155,3 +155,25 @@ std::vector<StageIssue> CheckStageInvariants(const StageDataSO& stage, std::stri
                                              const ItemDataSO* items) {
     return Checker(stage, file, items).Run();
 }
+
+std::vector<StageIssue> RowsOfThreeAlike(const StageDataConfig& config, std::string_view file) {
+    std::vector<StageIssue> rows;
+    for (int t = 0; t < static_cast<int>(config.TrayData.size()); ++t) {
+        const auto& tray = config.TrayData[t];
+        const int slots = SlotCount(tray.Type);
+        if (tray.Disable || slots < 3) continue;
+        for (int r = 0; r < static_cast<int>(tray.RowSkewerDatas.size()); ++r) {
+            const auto& entries = tray.RowSkewerDatas[r].SkewerDatas;
+            if (static_cast<int>(entries.size()) < slots || entries[0].IsEmpty()) continue;
+            const bool alike =
+                std::all_of(entries.begin(), entries.begin() + slots,
+                            [&](const SkewerData& s) { return s.ID == entries[0].ID; });
+            if (alike)
+                rows.push_back(StageIssue{std::string(file), t, r, -1,
+                                          fmt::format("three of id {} in one row wait for a lift "
+                                                      "to merge",
+                                                      entries[0].ID)});
+        }
+    }
+    return rows;
+}

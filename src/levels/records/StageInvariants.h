@@ -23,3 +23,8 @@ struct StageIssue {
 // with an item table, every ItemSet id must also have a picture.
 std::vector<StageIssue> CheckStageInvariants(const StageDataSO& stage, std::string_view file,
                                              const ItemDataSO* items = nullptr);
+
+// Rows of a merging tray that hold three alike. Such a row comes forward (or starts in front)
+// full and waits until the player lifts one of its skewers and puts it back, which looks like a
+// fault, so shipped boards keep none. Trays that are not spawned are left out.
+std::vector<StageIssue> RowsOfThreeAlike(const StageDataConfig& config, std::string_view file);

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "levels/records/KindLooks.h"
+#include "levels/records/StageInvariants.h"
 #include "levels/rules/BoardLayout.h"
 #include "levels/rules/FairTimes.h"
 
@@ -194,7 +195,8 @@ std::optional<LevelGenerator::Level> LevelGenerator::Generate(const LevelDesign&
     std::vector<std::pair<int, Level>> proven;
     for (int c = 0; c < design.Candidates; ++c) {
         StageDataConfig config = Candidate(design, items, rng);
-        if (config.ItemSet.empty()) continue;
+        // A full row of one kind waits for a lift to merge, which players take for a fault.
+        if (config.ItemSet.empty() || !RowsOfThreeAlike(config, design.Id).empty()) continue;
         auto layout = BoardLayout::FromStage(config);
         if (!layout) continue;
         StageSolver::Options options;
