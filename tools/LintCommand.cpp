@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "LevelSurvey.h"
 #include "levels/records/StageContainerSO.h"
+#include "levels/records/StageInvariants.h"
 
 namespace {
 
@@ -40,13 +41,16 @@ bool IsBreather(const std::vector<double>& scores, size_t i) {
     return n > 0 && scores[i] <= BREATHER * sum / n;
 }
 
-// Problems of one level on its own: proof, triviality, fairness, countdown and order times.
+// Problems of one level on its own: proof, triviality, rows of three alike, fairness,
+// countdown and order times.
 std::vector<std::string> LevelFlags(const SurveyedLevel& level, size_t index) {
     std::vector<std::string> flags;
     if (!level.Error.empty()) return {level.Error};
     const auto& r = level.Report;
     if (r.Plans.Preferred().Outcome != StageSolver::Status::Winnable)
         return {"not proven winnable"};
+    for (const auto& row : RowsOfThreeAlike(level.Stage.Config, level.File.filename().string()))
+        flags.push_back(row.ToString());
     if (index >= 3 && r.Drags <= r.Merges) flags.push_back("trivial: one drag per merge");
     if (r.Fair.WinRate() < FAIR_SHARE)
         flags.push_back(fmt::format(

@@ -95,6 +95,14 @@ file(WRITE ${intro_list_dir}/intro_list.json
 add_test(NAME levels.lint_intro
   COMMAND $<TARGET_FILE:embertrays-levels> lint allStages2 --container ${intro_list_dir}/intro_list.json)
 set_tests_properties(levels.lint_intro PROPERTIES PASS_REGULAR_EXPRESSION "allStages2: 3 levels, 0 flagged")
+# A row of three alike, in front from the start or coming forward later, is flagged.
+file(COPY ${ember_cli_data}/alike_level.json DESTINATION ${intro_list_dir})
+file(WRITE ${intro_list_dir}/alike_list.json
+  "{\"allStages\": [\"intro_01.json\", \"alike_level.json\"], \"allStages2\": []}\n")
+add_test(NAME levels.lint_alike
+  COMMAND $<TARGET_FILE:embertrays-levels> lint allStages --container ${intro_list_dir}/alike_list.json)
+set_tests_properties(levels.lint_alike PROPERTIES PASS_REGULAR_EXPRESSION
+  "alike_level.json: tray 0, row 0: three of id 5 in one row wait for a lift to merge\n +alike_level.json: tray 1, row 1: three of id 7 in one row wait for a lift to merge\n.*allStages: 2 levels, 1 flagged")
 
 # The shipped lists pass lint: every level proven winnable, fair to the visible-info player
 # within its countdown, and on the curve. The release tools run it (./ember test builds them

@@ -56,6 +56,9 @@ PROVEN_SHUFFLES = {"lv_55", "lv_57", "lv_62", "lv_71", "lv_73", "lv_75", "lv_99"
 SHUFFLE_TWEAKS = {"lv_73": {"Covered": 0.3}, "lv_75": {"FairChecks": 20, "Covered": 0.35},
                   "ta_49": {"FairChecks": 20, "Covered": 0.35}, "ta_73": {"FairChecks": 20},
                   "ta_75": {"FairChecks": 20}}
+# Recipes remade so that no row of theirs holds three alike, whose nearest such boards rested
+# on fewer games than the old: their boards must rest on as many as before, found among more.
+ALIKE_REMADE = {"lv_46": 8, "lv_66": 8, "lv_97": 7}
 # Late breathers whose boards scored as high as their neighbours': fewer covers, so they stand out.
 SOFTER_BREATHERS = {"ta_89"}
 OVERRIDES.update({level_id: {"Covered": 0.35} for level_id in SOFTER_BREATHERS})
@@ -162,6 +165,8 @@ def fair_checks(d, level):
     if d["Id"] in PROVEN_SHUFFLES:
         d["MinFairGames"] = 6
         d.update(SHUFFLE_TWEAKS.get(d["Id"], {}))
+    if d["Id"] in ALIKE_REMADE:
+        d.update(MinFairGames=ALIKE_REMADE[d["Id"]], FairChecks=24)
 
 
 def main():
