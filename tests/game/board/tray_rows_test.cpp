@@ -37,6 +37,16 @@ TEST_F(TrayRowsTest, DishStackHintsAtRowsAndEmptyRowsAreSkipped) {
     EXPECT_EQ(Tray(0).CurrentRow(), 3);
     EXPECT_EQ(SlotKinds(0), (std::vector<int>{Kind(C), Kind(C), Kind(C)}));
     EXPECT_EQ(Tray(0).CurrentTotalDish(), 0);
+
+    // The row of three alike waits for a drop: lifting one and putting it back merges it.
+    const std::string merge = fmt::format("MERGE {}", Kind(C));
+    EventLog log;
+    Seconds(1);
+    EXPECT_EQ(SlotKinds(0), (std::vector<int>{Kind(C), Kind(C), Kind(C)}));
+    EXPECT_EQ(log.Joined().find(merge), std::string::npos) << log.Joined();
+    DragTo(0, 1, 0);
+    EXPECT_FALSE(Tray(0).IsAnyItemOnTray());
+    EXPECT_NE(log.Joined().find(merge), std::string::npos) << log.Joined();
 }
 
 TEST_F(TrayRowsTest, CoveredSkewerShowsItsCoverOnlyOnThePreview) {
