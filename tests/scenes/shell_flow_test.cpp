@@ -238,6 +238,27 @@ TEST_F(ShellTest, TheSecondLevelStartOfARunGoesThroughAnInterstitial) {
     }
 }
 
+// A second tap on a task's Go while its list slides away starts no second level.
+TEST_F(ShellTest, ATasksGoStartsOneLevelPerShowing) {
+    UserData::SetCurrentLevel(3);
+    StartApp(Scene::HOME);
+    UIManager::Instance()->ShowDailyTask();
+    Seconds(1);
+    GameButton* go = Button("Go", UIManager::Instance()->GetCurrentPopup());
+    ASSERT_NE(go, nullptr);
+    auto* rect = go->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Vec2 at =
+        rect->GetCanvas()->RootCanvas().CanvasToScreen(rect->CanvasRect().Center());
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Input::InjectPointerDown(at);
+        Frame();
+        engine::Input::InjectPointerUp(at);
+        Frame();
+    }
+    ASSERT_GT(SecondsUntil(Scene::GAMEPLAY), 0);
+    EXPECT_EQ(GameManager::StartLevelCount, 1);
+}
+
 TEST_F(ShellTest, PlayWithoutHeartsOpensTheHeartShopAndCountsNoStart) {
     UserData::SetCurrentLevel(3);
     CommonData::SetHeart(0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EventManager.h"
 #include "game/shell/widgets/GameButton.h"
 #include "popup_fixture.h"
 #include "services/notifications/ReviewService.h"
@@ -47,6 +48,32 @@ TEST_F(RatingTest, YesReviewsAndHidesNoAndCloseJustHide) {
         if (c.staysUp) ui->HidePopup();
         Seconds(0.5f);
     }
+}
+
+// Closed through the popup manager, once: the screen below hears it, and a second press while
+// the popup leaves does not close the popup under it.
+TEST_F(RatingTest, NoClosesThroughTheManagerOnceAndLeavesThePopupBelow) {
+    Resources::RegisterTemplate("Test/Below", [](Transform* parent) {
+        PopupChrome chrome = BuildPopupChrome(parent, "Below", "Below");
+        chrome.root->AddComponent<Popup>()->SetMainUI(chrome.panel);
+        return chrome.root;
+    });
+    GameObject* below = ui->ShowPopup("Test/Below");
+    GameObject* rating = ui->ShowPopup(Rating::RESOURCE_PATH);
+    Seconds(0.5f);
+    int closings = 0;
+    EventManager::OnHidePopup.Add({this, "closings", [&closings] { ++closings; }});
+    for (GameButton* b : rating->GetComponentsInChildren<GameButton>(true))
+        if (b->GetGameObject().Name() == "No") {
+            b->OnClick().Invoke();
+            b->OnClick().Invoke();
+        }
+    Seconds(0.5f);
+    EventManager::OnHidePopup.Remove({this, "closings"});
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(rating->ActiveSelf());
+    EXPECT_TRUE(below->ActiveSelf());
+    EXPECT_EQ(ui->GetCurrentPopup(), below);
 }
 
 }  // namespace
