@@ -15,7 +15,9 @@
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/EffectPresets.h"
 #include "game/shell/widgets/GameButton.h"
+#include "platform/object/OwnerScope.h"
 #include "platform/particles/UIParticleEmitter.h"
+#include "platform/routine/Routine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -123,10 +125,25 @@ void WinPopup::UpdateCoin(int oldCoinAmount, int newCoinAmount) {
             .SetDelay(COUNT_DELAY)
             .SetLink(this);
     }
-    AppMainThread::Instance()->AddDelayAction(NEXT_DELAY, this, [this] { Next(); });
+    AppMainThread::Instance()->StartRoutine(LeadOn(Ref<WinPopup>(this)));
 }
 
-void WinPopup::Next() {
+Routine WinPopup::LeadOn(Ref<WinPopup> self) {
+    co_await Wait::Seconds(NEXT_DELAY);
+    if (!self) co_return;
+    std::vector<RewardData> chest;
+    {
+        OwnerScope scope(self);
+        if (!self->Next()) co_return;
+        chest = self->_rewardsData;
+    }
+    co_await Wait::Seconds(CHEST_POPUP_DELAY);
+    if (!self) co_return;
+    OwnerScope scope(self);
+    ShowWinStreakRewardPopup(chest);
+}
+
+bool WinPopup::Next() {
     UIManager* ui = UIManager::Instance();
     StageManager* stage = StageManager::Instance();
     if (_backHome) {
@@ -134,36 +151,32 @@ void WinPopup::Next() {
         auto* ads = HalvaneSDK::MediationManager::Instance();
         if ((stage && stage->NonInterOnQuit()) || !ads) {
             LoadGameScene(Configs::SCENE_INDEX::HOME);
-            return;
+            return false;
         }
         ads->ShowInterstitials(
             false, [](bool) { LoadGameScene(Configs::SCENE_INDEX::HOME); }, false);
-        return;
+        return false;
     }
     if (stage && stage->SceneMode() == Configs::SceneMode::EDIT) {
         if (ui) ui->HidePopup();
         stage->SpawnStage();
-        return;
+        return false;
     }
-    if (!_rewardsData.empty()) {
-        ShowWinStreakRewardPopup();
-        return;
-    }
+    if (!_rewardsData.empty()) return true;
     if (ui) ui->HidePopup();
     if (stage) stage->LoadLevel();
+    return false;
 }
 
-void WinPopup::ShowWinStreakRewardPopup() {
-    AppMainThread::Instance()->AddDelayAction(CHEST_POPUP_DELAY, this, [rewards = _rewardsData] {
-        UIManager* ui = UIManager::Instance();
-        if (!ui) return;
-        ui->HidePopup();
-        GameObject* popup = ui->ShowChestPopup();
-        if (auto* chest = popup ? popup->GetComponent<ChestPopup>() : nullptr)
-            chest->Init(rewards);
-        else if (StageManager* stage = StageManager::Instance())
-            stage->LoadLevel();
-    });
+void WinPopup::ShowWinStreakRewardPopup(const std::vector<RewardData>& rewards) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->HidePopup();
+    GameObject* popup = ui->ShowChestPopup();
+    if (auto* chest = popup ? popup->GetComponent<ChestPopup>() : nullptr)
+        chest->Init(rewards);
+    else if (StageManager* stage = StageManager::Instance())
+        stage->LoadLevel();
 }
 
 std::vector<std::string> WinPopup::MissingParts() const {

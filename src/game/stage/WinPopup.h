@@ -5,6 +5,7 @@
 #include "game/progression/RewardData.h"
 #include "game/shell/popup/Popup.h"
 #include "platform/Engine.h"
+#include "platform/routine/Routine.h"
 
 namespace engine {
 class Image;
@@ -54,8 +55,13 @@ class WinPopup : public Popup {
     void OnClickTriple();
     void OnClickHome();
     void UpdateCoin(int oldCoinAmount, int newCoinAmount);
-    void Next();
-    void ShowWinStreakRewardPopup();
+    // The way on after a press, in order: the count runs NEXT_DELAY, then Next; a chest this win
+    // earned opens CHEST_POPUP_DELAY after that. On the app's scheduler, so hiding the popup
+    // does not cut it short; a popup destroyed meanwhile ends it.
+    static engine::Routine LeadOn(engine::Ref<WinPopup> self);
+    // True when it goes on to the chest.
+    bool Next();
+    static void ShowWinStreakRewardPopup(const std::vector<RewardData>& rewards);
     // Coins granted from the pressed button: the burst, the counter, the store.
     void Grant(GameButton& from, int coins);
 
