@@ -13,7 +13,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/GameplayScene.h"
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 
 namespace {
 

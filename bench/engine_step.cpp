@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 
 namespace {
 

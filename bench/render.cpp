@@ -24,7 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 namespace app {
 namespace {
 
-constexpr uint64_t kMiB = 1024 * 1024;
+constexpr uint64_t kMiB = uint64_t{1024} * 1024;
 // What a window drawn through llvmpipe maps before its first rasteriser thread.
 constexpr uint64_t kGlFloor = 448 * kMiB;
 // One more rasteriser thread: its stack and its share of the heap.

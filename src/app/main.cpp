@@ -8,6 +8,9 @@
 #include "app/App.h"
 #include "app/StartClock.h"
 
+// CLI11 throws from here only for an option declared twice, which every run of the binary in the
+// tests would show; a parse error is answered by CLI11_PARSE.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     // Past a file-size limit a write then fails with an error the store and the sinks report,
     // instead of the signal ending the game without a word.

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/RendererChoice.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using namespace app;
 

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"TallerThanItsDisplay", {2100, 0, 600, 2000}, {2100, 0, 307, 1024}},
                     FitCase{"OnADisplayNoLongerThere", {4000, 100, 540, 960}, {690, 45, 540, 960}},
                     FitCase{"AboveEveryDisplay", {100, -2000, 540, 960}, {690, 45, 540, 960}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FitOnDisplays, WithoutDisplaysKeepsTheRectangle) {
     const WindowRect rect{5, 6, 540, 960};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 
 using namespace engine;
 

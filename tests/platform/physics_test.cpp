@@ -8,7 +8,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SortingLayers.h"
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 
 using namespace engine;
 

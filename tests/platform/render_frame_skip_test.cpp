@@ -10,7 +10,7 @@
 #include "platform/render/RecordingRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 
 using namespace engine;
 

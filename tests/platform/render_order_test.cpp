@@ -92,7 +92,8 @@ TEST_F(RenderTest, HiddenSpritesDrawNothing) {
 }
 
 struct Overlay : OverlayDrawer {
-    Overlay(int order, std::vector<int>& log, int id) : order(order), log(log), id(id) {}
+    Overlay(int drawOrder, std::vector<int>& drawn, int name)
+        : order(drawOrder), log(drawn), id(name) {}
     int OverlayOrder() const override { return order; }
     void DrawOverlay(Renderer&) override { log.push_back(id); }
     int order;

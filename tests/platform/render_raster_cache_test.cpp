@@ -8,7 +8,7 @@
 #include "platform/render/RasterDiskCache.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Sprite.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

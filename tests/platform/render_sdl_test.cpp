@@ -10,7 +10,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 // A scratch folder for a player's store file.
 class StoreTempDir : public ScratchDir {

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const StoreTempDir& dir) {
                                   return std::make_unique<SqliteKeyValueStore>(dir.File());
                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -9,7 +9,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 #include "ui_fixture.h"
 
 using namespace engine;

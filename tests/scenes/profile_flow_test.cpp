@@ -235,6 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "\x1B[2J\r\n\t\x7F\xC2\x85\xE2\x80\xAE" + std::string(20, '\b')},
         NameCase{"LettersOfManyScriptsAndEmoji",
                  Repeat("Ли李ש\xF0\x9F\x8D\xA2\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8D\xB3", 30)}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

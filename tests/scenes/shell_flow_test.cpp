@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Players, SceneOrderTest,
                          testing::Values(StartCase{0, 5, Configs::SCENE_INDEX::GAMEPLAY},
                                          StartCase{3, 5, Configs::SCENE_INDEX::HOME},
                                          StartCase{0, 0, Configs::SCENE_INDEX::HOME}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.currentLevel) + "Hearts" +
-                                    std::to_string(info.param.hearts);
+                         [](const auto& test) {
+                             return "Level" + std::to_string(test.param.currentLevel) + "Hearts" +
+                                    std::to_string(test.param.hearts);
                          });
 
 TEST_F(ShellTest, EveryStartUnlocksTheDefaultSkinsAsAlreadySeen) {

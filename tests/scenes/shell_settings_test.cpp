@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToggleCase{"Music", &SettingData::ActiveMusic, &SFXManager::MusicAudio, 1},
                     ToggleCase{"Sound", &SettingData::ActiveSound, &SFXManager::SoundAudio, 0.5f},
                     ToggleCase{"Vibrate", &SettingData::ActiveVibrate, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.button); });
+    [](const auto& test) { return std::string(test.param.button); });
 
 TEST_F(ShellTest, OnTheHomeScreenTheSettingsHaveNoLevelButtons) {
     UserData::SetCurrentLevel(3);

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "LocalHttpServer.h"
+#include "local_http_server.h"
 #include "platform/log/Log.h"
 #include "services/http/HttpBatchEventSink.h"
 #include "services/http/HttpRemoteConfig.h"

@@ -21,7 +21,7 @@
 #include "services/ads/LocalAdNetwork.h"
 #include "services/notifications/NotificationService.h"
 #include "services/notifications/ReviewService.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using ServicesTempDir = ScratchDir;
 

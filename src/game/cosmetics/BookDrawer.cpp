@@ -1,5 +1,7 @@
 #include "game/cosmetics/BookDrawer.h"
 
+#include <cmath>
+
 #include "game/cosmetics/BookMeshes.h"
 #include "game/cosmetics/GalleryView.h"
 #include "platform/object/GameObject.h"
@@ -58,7 +60,8 @@ void BookDrawer::DrawOverlay(Renderer& renderer) {
         quad.size = full * scale;
         quad.center = camera.ToScreen({0, 0}, scale);
         quad.texture = RenderSystem::Current().Textures().Get(
-            *sprite, {static_cast<int>(full.x + 0.5f), static_cast<int>(full.y + 0.5f)});
+            *sprite,
+            {static_cast<int>(std::lround(full.x)), static_cast<int>(std::lround(full.y))});
         if (quad.texture) renderer.DrawQuad(quad);
     }
     for (const auto& page : _pages)

@@ -79,9 +79,8 @@ void TaskController::Init(const TaskDataSO& dataSo, int taskId) {
     if (UIParticleEmitter* effect = _rewardEffect.Get()) {
         effect->SetSprite(dataSo.RewardIcon);
         effect->SetEmissionRate(static_cast<float>(dataSo.AmountRewardEffect));
-        RectTransform* target = UITarget::First(dataSo.RewardTargetEffect);
-        effect->SetAttractor(target ? Ref<GameObject>(&target->GetGameObject())
-                                    : Ref<GameObject>());
+        RectTransform* flyTo = UITarget::First(dataSo.RewardTargetEffect);
+        effect->SetAttractor(flyTo ? Ref<GameObject>(&flyTo->GetGameObject()) : Ref<GameObject>());
     }
     UpdateState();
 }

@@ -12,8 +12,8 @@
 // speed, skin, set-up pose and named animation events.
 class SkeletonManager : public engine::Component {
   public:
-    // `anim` is the skeleton component (SkeletonAnimation or SkeletonGraphic).
-    explicit SkeletonManager(engine::Component* anim = nullptr) : anim(anim) {}
+    // `skeleton` is the skeleton component (SkeletonAnimation or SkeletonGraphic).
+    explicit SkeletonManager(engine::Component* skeleton = nullptr) : anim(skeleton) {}
 
     void ChangeAnim(const std::string& animName, bool isLoop);
     void SetSpeed(float speed);

@@ -117,6 +117,7 @@ int BoardRules::Remaining(const BoardState& state) const {
 }
 
 BoardRules::BoundParts& BoardRules::BoundParts::operator=(const BoundParts& o) {
+    if (this == &o) return *this;
     Moves = o.Moves;
     Skewers = o.Skewers;
     Saving = o.Saving;

@@ -286,6 +286,7 @@ class Game {
                     const std::vector<int>& order, const StageSolver::Options& search) {
         const auto to = KindMap(_layout, guess);
         std::vector<int> kinds;
+        kinds.reserve(order.size());
         for (int kind : order) kinds.push_back(to[kind]);
         auto plan = OrderFirst::Plan(guess, start, kinds, search);
         if (!plan) return false;
@@ -317,6 +318,7 @@ class Game {
 bool Rearrange(StageDataConfig& truth, const std::vector<Place>& hidden,
                const FairPlay::Options& options, std::mt19937& rng) {
     std::vector<int> kinds;
+    kinds.reserve(hidden.size());
     for (const auto& p : hidden) kinds.push_back(IdAt(truth, p));
     for (int draw = 0; draw < options.Draws; ++draw) {
         std::shuffle(kinds.begin(), kinds.end(), rng);

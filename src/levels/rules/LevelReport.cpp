@@ -136,6 +136,7 @@ std::vector<SkewerAt> Standing(const StageDataConfig& config) {
 StageDataConfig Regrouped(StageDataConfig config) {
     const auto standing = Standing(config);
     std::vector<SkewerData> skewers;
+    skewers.reserve(standing.size());
     for (const auto& p : standing) skewers.push_back(At(config, p));
     std::stable_sort(skewers.begin(), skewers.end(),
                      [](const SkewerData& a, const SkewerData& b) { return a.ID < b.ID; });

@@ -6,7 +6,7 @@
 #include "game/analytics/GDEventManager.h"
 #include "game/progression/UserData.h"
 #include "services/JsonLinesEventSink.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/log/Log.h"
 #include "services/JsonFileRemoteConfig.h"
 #include "stage_fixture.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using engine::Vec3;
 

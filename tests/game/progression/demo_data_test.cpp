@@ -4,7 +4,7 @@
 #include "game/progression/DemoData.h"
 #include "platform/log/Log.h"
 #include "progression_fixture.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/shell/GameSounds.h"
 #include "game/shell/SoundScores.h"
 #include "platform/resources/Resources.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using namespace engine;
 
@@ -89,7 +89,8 @@ TEST(GameSoundsTest, ClipsHaveTheirLengthsAndStayBelowFullScale) {
         {"HOME_2", {30, 60}},
         {"GAME_PLAY", {30, 60}},
     };
-    for (const auto& [name, range] : lengths) {
+    for (const auto& [clipName, range] : lengths) {
+        const char* name = clipName;  // clang 14 cannot capture a structured binding
         const auto it = std::find_if(Rendered().begin(), Rendered().end(),
                                      [&](const auto& clip) { return clip->Name() == name; });
         ASSERT_NE(it, Rendered().end()) << name;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixtures.h"
+#include "board_fixtures.h"
 #include "levels/rules/FairTimes.h"
 
 using namespace fixtures;

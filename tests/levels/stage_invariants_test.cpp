@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "BoardFixtures.h"
+#include "board_fixtures.h"
 #include "levels/records/StageInvariants.h"
 
 using namespace fixtures;

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "BoardFixtures.h"
+#include "board_fixtures.h"
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageContainerSO.h"
 #include "platform/log/Log.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using namespace fixtures;
 

@@ -1,4 +1,4 @@
-#include "support/AllocationCounter.h"
+#include "support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>

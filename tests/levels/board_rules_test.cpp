@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "BoardFixtures.h"
+#include "board_fixtures.h"
 #include "levels/rules/BoardRules.h"
 #include "levels/rules/StageSolver.h"
 
