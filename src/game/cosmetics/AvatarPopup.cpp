@@ -21,19 +21,20 @@ using namespace engine;
 
 // ---- Option
 
+auto AvatarOption::PartList() {
+    return std::tuple{WirePart("_icon", &Parts::icon, &AvatarOption::_icon),
+                      WirePart("_doneIcon", &Parts::doneIcon, &AvatarOption::_doneIcon),
+                      WirePart("_outline", &Parts::outline, &AvatarOption::_outline),
+                      WirePart("_btn", &Parts::btn, &AvatarOption::_btn)};
+}
+
 void AvatarOption::SetParts(const Parts& parts) {
-    _icon = parts.icon;
-    _doneIcon = parts.doneIcon;
-    _outline = parts.outline;
-    _btn = parts.btn;
+    CopyParts(*this, parts, PartList());
 }
 
 std::vector<std::string> AvatarOption::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _icon, "_icon");
-    RequirePart(missing, _doneIcon, "_doneIcon");
-    RequirePart(missing, _outline, "_outline");
-    RequirePart(missing, _btn, "_btn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 
@@ -78,25 +79,25 @@ bool AvatarOption::IsDone() const {
 
 // ---- Popup
 
+auto AvatarPopup::PartList() {
+    return std::tuple{
+        WirePart("_icon", &Parts::icon, &AvatarPopup::_icon),
+        WirePart("_usernameField", &Parts::usernameField, &AvatarPopup::_usernameField),
+        WirePart("_avatarOptionGroup", &Parts::avatarOptionGroup, &AvatarPopup::_avatarOptionGroup),
+        WirePart("_saveBtn", &Parts::saveBtn, &AvatarPopup::_saveBtn),
+        WirePart("_closeBtn", &Parts::closeBtn, &AvatarPopup::_closeBtn),
+        WirePart("_avatarDataSO", &Parts::avatarDataSO, &AvatarPopup::_avatarDataSO)};
+}
+
 void AvatarPopup::SetParts(Parts parts) {
-    _icon = parts.icon;
-    _usernameField = parts.usernameField;
+    CopyParts(*this, parts, PartList());
     _avatarOptionTemplate = std::move(parts.avatarOptionTemplate);
-    _avatarOptionGroup = parts.avatarOptionGroup;
-    _saveBtn = parts.saveBtn;
-    _closeBtn = parts.closeBtn;
-    _avatarDataSO = parts.avatarDataSO;
 }
 
 std::vector<std::string> AvatarPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _icon, "_icon");
-    RequirePart(missing, _usernameField, "_usernameField");
+    RequireParts(missing, *this, PartList());
     RequirePart(missing, _avatarOptionTemplate, "_avatarOptionTemplate");
-    RequirePart(missing, _avatarOptionGroup, "_avatarOptionGroup");
-    RequirePart(missing, _saveBtn, "_saveBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
-    RequirePart(missing, _avatarDataSO, "_avatarDataSO");
     return missing;
 }
 

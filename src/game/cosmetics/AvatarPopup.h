@@ -35,6 +35,8 @@ class AvatarOption : public engine::Component, public WiredParts {
     bool IsDone() const;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     engine::Ref<engine::Image> _icon, _doneIcon;
     engine::Ref<engine::GameObject> _outline;
     engine::Ref<GameButton> _btn;
@@ -74,6 +76,8 @@ class AvatarPopup : public Popup {
     void OnDestroy() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void SetCurrentAvatar(int id);
     void UpdateOptionMarks();
     void UpdateIcon();

@@ -23,27 +23,26 @@ constexpr Color PAPER = Color::Hex(0xFFF6E9);
 
 }  // namespace
 
+auto GalleryPage::PartList() {
+    return std::tuple{WirePart("_textPage", &Parts::textPage, &GalleryPage::_textPage),
+                      WirePart("_textTitle", &Parts::textTitle, &GalleryPage::_textTitle),
+                      WirePart("_camera", &Parts::camera, &GalleryPage::_camera),
+                      WirePart("_galleryView", &Parts::galleryView, &GalleryPage::_galleryView),
+                      WirePart("_meshPage", &Parts::meshPage, &GalleryPage::_meshPage),
+                      WirePart("_title", &Parts::title, &GalleryPage::_title)};
+}
+
 void GalleryPage::SetParts(const Parts& parts) {
     _elements.clear();
     for (GalleryElement* element : parts.elements) _elements.emplace_back(element);
-    _textPage = Ref<Text>(parts.textPage);
-    _textTitle = Ref<Text>(parts.textTitle);
-    _camera = Ref<Canvas>(parts.camera);
-    _galleryView = Ref<GalleryView>(parts.galleryView);
-    _meshPage = Ref<PageMesh>(parts.meshPage);
-    _title = Ref<RectTransform>(parts.title);
+    CopyParts(*this, parts, PartList());
     _navigateDirection = parts.navigateDirection;
 }
 
 std::vector<std::string> GalleryPage::MissingParts() const {
     std::vector<std::string> missing;
     if (_elements.empty()) missing.emplace_back("_elements");
-    RequirePart(missing, _textPage, "_textPage");
-    RequirePart(missing, _textTitle, "_textTitle");
-    RequirePart(missing, _camera, "_camera");
-    RequirePart(missing, _galleryView, "_galleryView");
-    RequirePart(missing, _meshPage, "_meshPage");
-    RequirePart(missing, _title, "_title");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -60,6 +60,8 @@ class GalleryPage : public engine::Component, public WiredParts {
     void OnDestroy() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     engine::Routine ShowTexture(bool isDelay);
     engine::Routine CacheTexture();
     engine::Routine Capture();

@@ -21,22 +21,23 @@
 
 using namespace engine;
 
+auto GalleryPopup::PartList() {
+    return std::tuple{WirePart("_txtPage", &Parts::txtPage, &GalleryPopup::_txtPage),
+                      WirePart("_btnPrev", &Parts::btnPrev, &GalleryPopup::_btnPrev),
+                      WirePart("_btnNext", &Parts::btnNext, &GalleryPopup::_btnNext),
+                      WirePart("_btnClose", &Parts::btnClose, &GalleryPopup::_btnClose)};
+}
+
 void GalleryPopup::SetParts(const Parts& parts) {
     for (size_t i = 0; i < _items.size(); ++i) _items[i] = Ref<Image>(parts.items[i]);
-    _txtPage = Ref<Text>(parts.txtPage);
-    _btnPrev = Ref<GameButton>(parts.btnPrev);
-    _btnNext = Ref<GameButton>(parts.btnNext);
-    _btnClose = Ref<GameButton>(parts.btnClose);
+    CopyParts(*this, parts, PartList());
 }
 
 std::vector<std::string> GalleryPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
     if (std::ranges::any_of(_items, [](const Ref<Image>& item) { return !item; }))
         missing.emplace_back("_items");
-    RequirePart(missing, _txtPage, "_txtPage");
-    RequirePart(missing, _btnPrev, "_btnPrev");
-    RequirePart(missing, _btnNext, "_btnNext");
-    RequirePart(missing, _btnClose, "_btnClose");
+    RequireParts(missing, *this, PartList());
     RequirePart(missing, _itemData, "_itemData");
     return missing;
 }

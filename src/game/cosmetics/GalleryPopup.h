@@ -40,6 +40,8 @@ class GalleryPopup : public Popup {
     void Start() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     std::array<engine::Ref<engine::Image>, TotalItemOnPage> _items;
     engine::Ref<engine::Text> _txtPage;
     engine::Ref<GameButton> _btnPrev, _btnNext, _btnClose;

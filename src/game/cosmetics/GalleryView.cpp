@@ -27,29 +27,29 @@ constexpr Vec2 NAVIGATION_AT{9.5f, -BookSize::PAGE_SIZE.y / 2 - 2.6f};
 
 }  // namespace
 
+auto GalleryView::PartList() {
+    return std::tuple{WirePart("_animator", &Parts::animator, &GalleryView::_animator),
+                      WirePart("_canvas", &Parts::canvas, &GalleryView::_canvas),
+                      WirePart("_flipMesh", &Parts::flipMesh, &GalleryView::_flipMesh),
+                      WirePart("_btnClose", &Parts::btnClose, &GalleryView::_btnClose),
+                      WirePart("_book", &Parts::book, &GalleryView::_book)};
+}
+
 void GalleryView::SetParts(const Parts& parts) {
-    _animator = Ref<PageTurnAnimator>(parts.animator);
-    _canvas = Ref<Canvas>(parts.canvas);
+    CopyParts(*this, parts, PartList());
     for (size_t k = 0; k < 2; ++k) {
         _pages[k] = Ref<GalleryPage>(parts.pages[k]);
         _btnNavigation[k] = Ref<GameButton>(parts.btnNavigation[k]);
     }
-    _flipMesh = Ref<FlipMesh>(parts.flipMesh);
-    _btnClose = Ref<GameButton>(parts.btnClose);
-    _book = Ref<GameObject>(parts.book);
 }
 
 std::vector<std::string> GalleryView::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _animator, "_animator");
-    RequirePart(missing, _canvas, "_canvas");
+    RequireParts(missing, *this, PartList());
     RequirePart(missing, _pages[0], "_pages[0]");
     RequirePart(missing, _pages[1], "_pages[1]");
-    RequirePart(missing, _flipMesh, "_flipMesh");
     RequirePart(missing, _btnNavigation[0], "_btnNavigation[0]");
     RequirePart(missing, _btnNavigation[1], "_btnNavigation[1]");
-    RequirePart(missing, _btnClose, "_btnClose");
-    RequirePart(missing, _book, "_book");
     if (_data.size() < 2) missing.emplace_back("_data (two pages at least)");
     return missing;
 }

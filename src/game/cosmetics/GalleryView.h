@@ -65,6 +65,8 @@ class GalleryView : public Popup {
     void Hide() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void PlaceCamera();
     void DisplayCurrentSpread();
     void UpdateButtons();

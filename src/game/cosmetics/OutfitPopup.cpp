@@ -59,21 +59,21 @@ bool ActiveSelf(const Ref<GameObject>& object) {
 
 // ---- Option
 
+auto OutfitOption::PartList() {
+    return std::tuple{WirePart("_preview", &Parts::preview, &OutfitOption::_preview),
+                      WirePart("_lock", &Parts::lock, &OutfitOption::_lock),
+                      WirePart("_highlight", &Parts::highlight, &OutfitOption::_highlight),
+                      WirePart("_notify", &Parts::notify, &OutfitOption::_notify),
+                      WirePart("_button", &Parts::button, &OutfitOption::_button)};
+}
+
 void OutfitOption::SetParts(const Parts& parts) {
-    _preview = parts.preview;
-    _lock = parts.lock;
-    _highlight = parts.highlight;
-    _notify = parts.notify;
-    _button = parts.button;
+    CopyParts(*this, parts, PartList());
 }
 
 std::vector<std::string> OutfitOption::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _preview, "_preview");
-    RequirePart(missing, _lock, "_lock");
-    RequirePart(missing, _highlight, "_highlight");
-    RequirePart(missing, _notify, "_notify");
-    RequirePart(missing, _button, "_button");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 
@@ -211,25 +211,26 @@ void OutfitSlot::OnClick() {
 
 // ---- Popup
 
+auto OutfitPopup::PartList() {
+    return std::tuple{WirePart("_scrollRect", &Parts::scrollRect, &OutfitPopup::_scrollRect),
+                      WirePart("_content", &Parts::content, &OutfitPopup::_content),
+                      WirePart("_closeBtn", &Parts::closeBtn, &OutfitPopup::_closeBtn),
+                      WirePart("_textCount", &Parts::textCount, &OutfitPopup::_textCount)};
+}
+
 void OutfitPopup::SetParts(Parts parts) {
     _slots.clear();
     for (OutfitSlot* slot : parts.slots) _slots.emplace_back(slot);
-    _scrollRect = parts.scrollRect;
-    _content = parts.content;
+    CopyParts(*this, parts, PartList());
     _optionTemplate = std::move(parts.optionTemplate);
-    _closeBtn = parts.closeBtn;
-    _textCount = parts.textCount;
     SetOffsetY(OUTFIT_OFFSET_Y);
 }
 
 std::vector<std::string> OutfitPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
     if (_slots.empty()) missing.emplace_back("_slots");
-    RequirePart(missing, _scrollRect, "_scrollRect");
-    RequirePart(missing, _content, "_content");
+    RequireParts(missing, *this, PartList());
     RequirePart(missing, _optionTemplate, "_optionTemplate");
-    RequirePart(missing, _closeBtn, "_closeBtn");
-    RequirePart(missing, _textCount, "_textCount");
     return missing;
 }
 

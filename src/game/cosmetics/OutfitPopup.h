@@ -45,6 +45,8 @@ class OutfitOption : public engine::Component, public WiredParts {
     void Start() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void UpdateNotify();
 
     engine::Ref<engine::Image> _preview;
@@ -125,6 +127,8 @@ class OutfitPopup : public Popup {
     void OnEnable() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void LoadContent();
 
     std::vector<engine::Ref<OutfitSlot>> _slots;

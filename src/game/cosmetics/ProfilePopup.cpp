@@ -20,26 +20,25 @@ namespace {
 constexpr float PROFILE_OFFSET_Y = 200;
 }  // namespace
 
+auto ProfilePopup::PartList() {
+    return std::tuple{WirePart("_avatarButton", &Parts::avatarButton, &ProfilePopup::_avatarButton),
+                      WirePart("_userNameTxt", &Parts::userNameTxt, &ProfilePopup::_userNameTxt),
+                      WirePart("_skewerCollectedCount", &Parts::skewerCollectedCount,
+                               &ProfilePopup::_skewerCollectedCount),
+                      WirePart("_galleryBtn", &Parts::galleryBtn, &ProfilePopup::_galleryBtn),
+                      WirePart("_closeBtn", &Parts::closeBtn, &ProfilePopup::_closeBtn),
+                      WirePart("_avatar", &Parts::avatar, &ProfilePopup::_avatar),
+                      WirePart("_avatarData", &Parts::avatarData, &ProfilePopup::_avatarData)};
+}
+
 void ProfilePopup::SetParts(const Parts& parts) {
-    _avatarButton = parts.avatarButton;
-    _userNameTxt = parts.userNameTxt;
-    _skewerCollectedCount = parts.skewerCollectedCount;
-    _galleryBtn = parts.galleryBtn;
-    _closeBtn = parts.closeBtn;
-    _avatar = parts.avatar;
-    _avatarData = parts.avatarData;
+    CopyParts(*this, parts, PartList());
     SetOffsetY(PROFILE_OFFSET_Y);
 }
 
 std::vector<std::string> ProfilePopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _avatarButton, "_avatarButton");
-    RequirePart(missing, _userNameTxt, "_userNameTxt");
-    RequirePart(missing, _skewerCollectedCount, "_skewerCollectedCount");
-    RequirePart(missing, _galleryBtn, "_galleryBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
-    RequirePart(missing, _avatar, "_avatar");
-    RequirePart(missing, _avatarData, "_avatarData");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -36,6 +36,8 @@ class ProfilePopup : public Popup {
     void OnEnable() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     engine::Ref<GameButton> _avatarButton, _galleryBtn, _closeBtn;
     engine::Ref<engine::Text> _userNameTxt, _skewerCollectedCount;
     engine::Ref<engine::Image> _avatar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A component whose template must hand it parts (labels, buttons, panels). It names the ones
@@ -15,4 +16,35 @@ class WiredParts {
 template <class T>
 void RequirePart(std::vector<std::string>& missing, const T& part, const char* name) {
     if (!part) missing.emplace_back(name);
+}
+
+// One part of a component: the name the missing-part check gives it, the field of the
+// template's `Parts` that brings it and the member that keeps it.
+template <class PartsT, class From, class Owner, class To>
+struct PartWire {
+    const char* name;
+    From PartsT::*from;
+    To Owner::*to;
+};
+
+template <class PartsT, class From, class Owner, class To>
+constexpr PartWire<PartsT, From, Owner, To> WirePart(const char* name, From PartsT::*from,
+                                                     To Owner::*to) {
+    return {name, from, to};
+}
+
+// A class lists its parts once, as a tuple of `WirePart`s, and both of these read that list.
+
+// Copies every listed part from the template's `parts` into `owner`.
+template <class Owner, class PartsT, class... Wires>
+void CopyParts(Owner& owner, const PartsT& parts, const std::tuple<Wires...>& wires) {
+    std::apply([&](const auto&... wire) { ((owner.*wire.to = parts.*wire.from), ...); }, wires);
+}
+
+// Appends the name of every listed part `owner` holds no value for.
+template <class Owner, class... Wires>
+void RequireParts(std::vector<std::string>& missing, const Owner& owner,
+                  const std::tuple<Wires...>& wires) {
+    std::apply([&](const auto&... wire) { (RequirePart(missing, owner.*wire.to, wire.name), ...); },
+               wires);
 }

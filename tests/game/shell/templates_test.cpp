@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/GameLayers.h"
+#include "game/shell/WiredParts.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/SortingLayers.h"
 #include "popup_fixture.h"
@@ -35,6 +36,29 @@ TEST_F(TemplatesTest, EveryRegisteredTemplateBuildsWithItsPartsWired) {
         engine.Destroy(root);
         Step();
     }
+}
+
+// One list of parts serves both the copy from the template and the check for what is unset.
+TEST(WiredPartsTest, OneListCopiesThePartsAndNamesTheUnsetOnes) {
+    struct Holder {
+        struct Parts {
+            const int* label = nullptr;
+            const int* button = nullptr;
+        };
+        const int* _label = nullptr;
+        const int* _button = nullptr;
+        static auto PartList() {
+            return std::tuple{WirePart("_label", &Parts::label, &Holder::_label),
+                              WirePart("_button", &Parts::button, &Holder::_button)};
+        }
+    };
+    const int label = 1;
+    Holder holder;
+    CopyParts(holder, Holder::Parts{.label = &label}, Holder::PartList());
+    EXPECT_EQ(holder._label, &label);
+    std::vector<std::string> missing;
+    RequireParts(missing, holder, Holder::PartList());
+    EXPECT_EQ(missing, std::vector<std::string>{"_button"});
 }
 
 // The names the game gives the engine stand at the numbers its templates use.

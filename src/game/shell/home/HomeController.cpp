@@ -16,30 +16,27 @@
 
 using namespace engine;
 
+auto HomeController::PartList() {
+    return std::tuple{
+        WirePart("_galleryBtn", &Parts::galleryBtn, &HomeController::_galleryBtn),
+        WirePart("_dailyTaskBtn", &Parts::dailyTaskBtn, &HomeController::_dailyTaskBtn),
+        WirePart("_dailyRewardBtn", &Parts::dailyRewardBtn, &HomeController::_dailyRewardBtn),
+        WirePart("_coinBtn", &Parts::coinBtn, &HomeController::_coinBtn),
+        WirePart("_playBtn", &Parts::playBtn, &HomeController::_playBtn),
+        WirePart("_outfitBtn", &Parts::outfitBtn, &HomeController::_outfitBtn),
+        WirePart("_profileBtn", &Parts::profileBtn, &HomeController::_profileBtn),
+        WirePart("_dailyBtn", &Parts::dailyBtn, &HomeController::_dailyBtn),
+        WirePart("_levelText", &Parts::levelText, &HomeController::_levelText)};
+}
+
 void HomeController::SetParts(const Parts& parts) {
-    _galleryBtn = parts.galleryBtn;
-    _dailyTaskBtn = parts.dailyTaskBtn;
-    _dailyRewardBtn = parts.dailyRewardBtn;
-    _coinBtn = parts.coinBtn;
-    _playBtn = parts.playBtn;
-    _outfitBtn = parts.outfitBtn;
-    _profileBtn = parts.profileBtn;
-    _dailyBtn = parts.dailyBtn;
+    CopyParts(*this, parts, PartList());
     _settingBtn = parts.settingBtn;
-    _levelText = parts.levelText;
 }
 
 std::vector<std::string> HomeController::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _galleryBtn, "_galleryBtn");
-    RequirePart(missing, _dailyTaskBtn, "_dailyTaskBtn");
-    RequirePart(missing, _dailyRewardBtn, "_dailyRewardBtn");
-    RequirePart(missing, _coinBtn, "_coinBtn");
-    RequirePart(missing, _playBtn, "_playBtn");
-    RequirePart(missing, _outfitBtn, "_outfitBtn");
-    RequirePart(missing, _profileBtn, "_profileBtn");
-    RequirePart(missing, _dailyBtn, "_dailyBtn");
-    RequirePart(missing, _levelText, "_levelText");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -42,6 +42,8 @@ class HomeController : public engine::Component, public WiredParts {
     void OnDestroy() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void WireButtons();
 
     engine::Ref<GameButton> _galleryBtn, _dailyTaskBtn, _dailyRewardBtn, _coinBtn, _playBtn,

@@ -27,33 +27,28 @@
 
 using namespace engine;
 
+auto SettingPopup::PartList() {
+    return std::tuple{
+        WirePart("_musicsBtn", &Parts::musicsBtn, &SettingPopup::_musicsBtn),
+        WirePart("_vibrateBtn", &Parts::vibrateBtn, &SettingPopup::_vibrateBtn),
+        WirePart("_soundBtn", &Parts::soundBtn, &SettingPopup::_soundBtn),
+        WirePart("_homeBtn", &Parts::homeBtn, &SettingPopup::_homeBtn),
+        WirePart("_replayBtn", &Parts::replayBtn, &SettingPopup::_replayBtn),
+        WirePart("_closeBtn", &Parts::closeBtn, &SettingPopup::_closeBtn),
+        WirePart("_musicsOff", &Parts::musicsOff, &SettingPopup::_musicsOff),
+        WirePart("_vibrateOff", &Parts::vibrateOff, &SettingPopup::_vibrateOff),
+        WirePart("_soundOff", &Parts::soundOff, &SettingPopup::_soundOff),
+        WirePart("_optionGameplay", &Parts::optionGameplay, &SettingPopup::_optionGameplay),
+        WirePart("_heartCoinUI", &Parts::heartCoinUI, &SettingPopup::_heartCoinUI)};
+}
+
 void SettingPopup::SetParts(const Parts& parts) {
-    _musicsBtn = parts.musicsBtn;
-    _vibrateBtn = parts.vibrateBtn;
-    _soundBtn = parts.soundBtn;
-    _homeBtn = parts.homeBtn;
-    _replayBtn = parts.replayBtn;
-    _closeBtn = parts.closeBtn;
-    _musicsOff = parts.musicsOff;
-    _vibrateOff = parts.vibrateOff;
-    _soundOff = parts.soundOff;
-    _optionGameplay = parts.optionGameplay;
-    _heartCoinUI = parts.heartCoinUI;
+    CopyParts(*this, parts, PartList());
 }
 
 std::vector<std::string> SettingPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _musicsBtn, "_musicsBtn");
-    RequirePart(missing, _vibrateBtn, "_vibrateBtn");
-    RequirePart(missing, _soundBtn, "_soundBtn");
-    RequirePart(missing, _homeBtn, "_homeBtn");
-    RequirePart(missing, _replayBtn, "_replayBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
-    RequirePart(missing, _musicsOff, "_musicsOff");
-    RequirePart(missing, _vibrateOff, "_vibrateOff");
-    RequirePart(missing, _soundOff, "_soundOff");
-    RequirePart(missing, _optionGameplay, "_optionGameplay");
-    RequirePart(missing, _heartCoinUI, "_heartCoinUI");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -41,6 +41,8 @@ class SettingPopup : public Popup {
     void OnDestroy() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void UpdateSetting();
     void UpdateUI();
     void ReplaySteps();
