@@ -35,28 +35,27 @@
 
 using namespace engine;
 
+auto ChestPopup::PartList() {
+    return std::tuple{
+        WirePart("_chestSkeleton", &Parts::chestSkeleton, &ChestPopup::_chestSkeleton),
+        WirePart("_chestHolder", &Parts::chestHolder, &ChestPopup::_chestHolder),
+        WirePart("_openBtn", &Parts::openBtn, &ChestPopup::_openBtn),
+        WirePart("_buttonGroup", &Parts::buttonGroup, &ChestPopup::_buttonGroup),
+        WirePart("_claimBtn", &Parts::claimBtn, &ChestPopup::_claimBtn),
+        WirePart("_doubleBtn", &Parts::doubleBtn, &ChestPopup::_doubleBtn),
+        WirePart("_effect", &Parts::effect, &ChestPopup::_effect)};
+}
+
 void ChestPopup::SetParts(Parts parts) {
-    _chestSkeleton = Ref<SkeletonManager>(parts.chestSkeleton);
-    _chestHolder = Ref<GameObject>(parts.chestHolder);
-    _openBtn = Ref<GameButton>(parts.openBtn);
+    CopyParts(*this, parts, PartList());
     _iconTemplate = std::move(parts.iconTemplate);
     _itemDataSo = parts.itemDataSo;
     _rewardIconSO = parts.rewardIconSO;
-    _buttonGroup = Ref<GameObject>(parts.buttonGroup);
-    _claimBtn = Ref<GameButton>(parts.claimBtn);
-    _doubleBtn = Ref<GameButton>(parts.doubleBtn);
-    _effect = Ref<UIParticleEmitter>(parts.effect);
 }
 
 std::vector<std::string> ChestPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _chestSkeleton, "_chestSkeleton");
-    RequirePart(missing, _chestHolder, "_chestHolder");
-    RequirePart(missing, _openBtn, "_openBtn");
-    RequirePart(missing, _buttonGroup, "_buttonGroup");
-    RequirePart(missing, _claimBtn, "_claimBtn");
-    RequirePart(missing, _doubleBtn, "_doubleBtn");
-    RequirePart(missing, _effect, "_effect");
+    RequireParts(missing, *this, PartList());
     if (!_iconTemplate) missing.emplace_back("the icon template");
     if (!_itemDataSo) missing.emplace_back("_itemDataSo");
     if (!_rewardIconSO) missing.emplace_back("_rewardIconSO");

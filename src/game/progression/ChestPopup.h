@@ -62,6 +62,8 @@ class ChestPopup : public Popup {
     void Start() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void OnOpen();
     engine::Routine Opening();
     void SpawnIcons();

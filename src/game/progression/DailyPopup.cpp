@@ -14,25 +14,26 @@
 
 using namespace engine;
 
+auto DailyPopup::PartList() {
+    return std::tuple{
+        WirePart("_taskTabBtn", &Parts::taskTabBtn, &DailyPopup::_taskTabBtn),
+        WirePart("_rewardTabBtn", &Parts::rewardTabBtn, &DailyPopup::_rewardTabBtn),
+        WirePart("_closeBtn", &Parts::closeBtn, &DailyPopup::_closeBtn),
+        WirePart("_dailyTaskUI", &Parts::dailyTaskUI, &DailyPopup::_dailyTaskUI),
+        WirePart("_dailyRewardUI", &Parts::dailyRewardUI, &DailyPopup::_dailyRewardUI)};
+}
+
 void DailyPopup::SetParts(const Parts& parts) {
     _taskActiveTab = parts.taskActiveTab;
     _taskUnactiveTab = parts.taskUnactiveTab;
     _rewardActiveTab = parts.rewardActiveTab;
     _rewardUnactiveTab = parts.rewardUnactiveTab;
-    _taskTabBtn = parts.taskTabBtn;
-    _rewardTabBtn = parts.rewardTabBtn;
-    _closeBtn = parts.closeBtn;
-    _dailyTaskUI = parts.dailyTaskUI;
-    _dailyRewardUI = parts.dailyRewardUI;
+    CopyParts(*this, parts, PartList());
 }
 
 std::vector<std::string> DailyPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _taskTabBtn, "_taskTabBtn");
-    RequirePart(missing, _rewardTabBtn, "_rewardTabBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
-    RequirePart(missing, _dailyTaskUI, "_dailyTaskUI");
-    RequirePart(missing, _dailyRewardUI, "_dailyRewardUI");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

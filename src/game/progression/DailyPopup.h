@@ -38,6 +38,8 @@ class DailyPopup : public Popup {
     void Start() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void ShowTab(bool reward);
 
     engine::Ref<engine::GameObject> _taskActiveTab, _taskUnactiveTab, _rewardActiveTab,

@@ -122,22 +122,24 @@ int ItemDailyReward::ShownPreviews() const {
 
 // ---- Calendar
 
+auto DailyRewardPopup::PartList() {
+    return std::tuple{
+        WirePart("_btnClaim", &Parts::btnClaim, &DailyRewardPopup::_btnClaim),
+        WirePart("_textTomorrow", &Parts::textTomorrow, &DailyRewardPopup::_textTomorrow),
+        WirePart("_endText", &Parts::endText, &DailyRewardPopup::_endText),
+        WirePart("_mainUI", &Parts::mainUI, &DailyRewardPopup::_mainUI)};
+}
+
 void DailyRewardPopup::SetParts(const Parts& parts) {
     for (std::size_t i = 0; i < _items.size(); ++i) _items[i] = parts.items[i];
-    _btnClaim = parts.btnClaim;
-    _textTomorrow = parts.textTomorrow;
+    CopyParts(*this, parts, PartList());
     _skipDayCheatBtn = parts.skipDayCheatBtn;
-    _endText = parts.endText;
-    _mainUI = parts.mainUI;
 }
 
 std::vector<std::string> DailyRewardPopup::MissingParts() const {
     std::vector<std::string> missing;
     for (const Ref<ItemDailyReward>& item : _items) RequirePart(missing, item, "_items");
-    RequirePart(missing, _btnClaim, "_btnClaim");
-    RequirePart(missing, _textTomorrow, "_textTomorrow");
-    RequirePart(missing, _endText, "_endText");
-    RequirePart(missing, _mainUI, "_mainUI");
+    RequireParts(missing, *this, PartList());
     if (RewardData().size() != 14)
         missing.push_back(fmt::format("_rewardData ({} groups, 14 expected)", RewardData().size()));
     return missing;

@@ -84,6 +84,8 @@ class DailyRewardPopup : public engine::Component, public WiredParts {
     void OnEnable() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     const std::vector<RewardGroupSO>& RewardData() const;
 
     std::array<engine::Ref<ItemDailyReward>, MAX_DAILY_REWARD> _items;

@@ -31,29 +31,30 @@ using namespace engine;
 
 // ---- Row
 
+auto TaskController::PartList() {
+    return std::tuple{
+        WirePart("_progressFill", &Parts::progressFill, &TaskController::_progressFill),
+        WirePart("_taskDescriptionTxt", &Parts::taskDescriptionTxt,
+                 &TaskController::_taskDescriptionTxt),
+        WirePart("_claimBtn", &Parts::claimBtn, &TaskController::_claimBtn),
+        WirePart("_goBtn", &Parts::goBtn, &TaskController::_goBtn),
+        WirePart("_doneObj", &Parts::doneObj, &TaskController::_doneObj),
+        WirePart("_rewardEffect", &Parts::rewardEffect, &TaskController::_rewardEffect)};
+}
+
 void TaskController::SetParts(const Parts& parts) {
     _iconReward = parts.iconReward;
-    _progressFill = parts.progressFill;
+    CopyParts(*this, parts, PartList());
     _rewardAmountTxt = parts.rewardAmountTxt;
-    _taskDescriptionTxt = parts.taskDescriptionTxt;
     _taskProgressInnerTxt = parts.taskProgressInnerTxt;
     _taskDescriptionOutTxt = parts.taskDescriptionOutTxt;
-    _claimBtn = parts.claimBtn;
-    _goBtn = parts.goBtn;
     if (parts.claimBtn) _claimBtnObj = &parts.claimBtn->GetGameObject();
     if (parts.goBtn) _goBtnObj = &parts.goBtn->GetGameObject();
-    _doneObj = parts.doneObj;
-    _rewardEffect = parts.rewardEffect;
 }
 
 std::vector<std::string> TaskController::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _progressFill, "_progressFill");
-    RequirePart(missing, _taskDescriptionTxt, "_taskDescriptionTxt");
-    RequirePart(missing, _claimBtn, "_claimBtn");
-    RequirePart(missing, _goBtn, "_goBtn");
-    RequirePart(missing, _doneObj, "_doneObj");
-    RequirePart(missing, _rewardEffect, "_rewardEffect");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -52,6 +52,8 @@ class TaskController : public engine::Component, public WiredParts {
     void OnDisable() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void UpdateState();
     // Each batch of reward particles reaching their target rings and bumps it.
     void GreetArrivals();

@@ -18,10 +18,15 @@
 
 using namespace engine;
 
+auto HeartCoinUI::PartList() {
+    return std::tuple{
+        WirePart("_heartCountTxt", &Parts::heartCountTxt, &HeartCoinUI::_heartCountTxt),
+        WirePart("_heartTimeTxt", &Parts::heartTimeTxt, &HeartCoinUI::_heartTimeTxt),
+        WirePart("_coinCountTxt", &Parts::coinCountTxt, &HeartCoinUI::_coinCountTxt)};
+}
+
 void HeartCoinUI::SetParts(const Parts& parts) {
-    _heartCountTxt = Ref<Text>(parts.heartCountTxt);
-    _heartTimeTxt = Ref<Text>(parts.heartTimeTxt);
-    _coinCountTxt = Ref<Text>(parts.coinCountTxt);
+    CopyParts(*this, parts, PartList());
     _heartBtn = Ref<GameButton>(parts.heartBtn);
 }
 
@@ -34,9 +39,7 @@ void HeartCoinUI::SetProfile(Image* avatar, Text* userNameTxt, const AvatarDataS
 
 std::vector<std::string> HeartCoinUI::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _heartCountTxt, "_heartCountTxt");
-    RequirePart(missing, _heartTimeTxt, "_heartTimeTxt");
-    RequirePart(missing, _coinCountTxt, "_coinCountTxt");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -43,6 +43,8 @@ class HeartCoinUI : public engine::Component, public WiredParts {
     void OnDisable() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void UpdateCoin();
     void UpdateHeart();
     void UpdateAvatar();

@@ -37,18 +37,23 @@ void HoldStage(bool hold) {
 
 }  // namespace
 
+auto BoosterTutorial::PartList() {
+    return std::tuple{
+        WirePart("_canvasGroup", &Parts::canvasGroup, &BoosterTutorial::_canvasGroup),
+        WirePart("_target", &Parts::target, &BoosterTutorial::_target),
+        WirePart("_icon", &Parts::icon, &BoosterTutorial::_icon),
+        WirePart("_onUIBooster", &Parts::onUIBooster, &BoosterTutorial::_onUIBooster),
+        WirePart("_offUIBooster", &Parts::offUIBooster, &BoosterTutorial::_offUIBooster),
+        WirePart("_bg", &Parts::bg, &BoosterTutorial::_bg)};
+}
+
 void BoosterTutorial::SetParts(const Parts& parts) {
-    _canvasGroup = parts.canvasGroup;
-    _target = parts.target;
+    CopyParts(*this, parts, PartList());
     _eventType = parts.eventType;
-    _icon = parts.icon;
     _dataKey = parts.dataKey;
     _focus = parts.focus;
-    _onUIBooster = parts.onUIBooster;
-    _offUIBooster = parts.offUIBooster;
     _uiInstanteFocus = parts.uiInstanteFocus;
     _delay = parts.delay;
-    _bg = parts.bg;
     _activeRaycastTarget = parts.activeRaycastTarget;
     _caption = parts.caption;
     _closeWhenArmed = parts.closeWhenArmed;
@@ -56,12 +61,7 @@ void BoosterTutorial::SetParts(const Parts& parts) {
 
 std::vector<std::string> BoosterTutorial::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _canvasGroup, "_canvasGroup");
-    RequirePart(missing, _target, "_target");
-    RequirePart(missing, _icon, "_icon");
-    RequirePart(missing, _onUIBooster, "_onUIBooster");
-    RequirePart(missing, _offUIBooster, "_offUIBooster");
-    RequirePart(missing, _bg, "_bg");
+    RequireParts(missing, *this, PartList());
     if (!_focus) RequirePart(missing, _uiInstanteFocus, "_uiInstanteFocus");
     if (_dataKey.empty()) missing.emplace_back("_dataKey");
     return missing;

@@ -72,6 +72,8 @@ class BoosterTutorial : public engine::Component, public WiredParts {
     engine::Ref<engine::GameObject> _onUIBooster, _offUIBooster;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     engine::Routine Run();
     bool Counts() const;
     void Fire();

@@ -36,16 +36,24 @@ constexpr Color GREEN{0, 1, 0, 1};
 
 }  // namespace
 
+auto GameplayUIManager::PartList() {
+    return std::tuple{
+        WirePart("_timerText", &Parts::timerText, &GameplayUIManager::_timerText),
+        WirePart("_itemProgressInner", &Parts::itemProgressInner,
+                 &GameplayUIManager::_itemProgressInner),
+        WirePart("_itemProgressOuter", &Parts::itemProgressOuter,
+                 &GameplayUIManager::_itemProgressOuter),
+        WirePart("_stageTxt", &Parts::stageTxt, &GameplayUIManager::_stageTxt),
+        WirePart("_itemProgressFill", &Parts::itemProgressFill,
+                 &GameplayUIManager::_itemProgressFill),
+        WirePart("_settingBtn", &Parts::settingBtn, &GameplayUIManager::_settingBtn),
+        WirePart("_changeLevelBtn", &Parts::changeLevelBtn, &GameplayUIManager::_changeLevelBtn),
+        WirePart("_warningGroup", &Parts::warningGroup, &GameplayUIManager::_warningGroup),
+        WirePart("_timerPanel", &Parts::timerPanel, &GameplayUIManager::_timerPanel)};
+}
+
 void GameplayUIManager::SetParts(const Parts& parts) {
-    _timerText = Ref<Text>(parts.timerText);
-    _itemProgressInner = Ref<Text>(parts.itemProgressInner);
-    _itemProgressOuter = Ref<Text>(parts.itemProgressOuter);
-    _stageTxt = Ref<Text>(parts.stageTxt);
-    _itemProgressFill = Ref<Image>(parts.itemProgressFill);
-    _settingBtn = Ref<GameButton>(parts.settingBtn);
-    _changeLevelBtn = Ref<GameButton>(parts.changeLevelBtn);
-    _warningGroup = Ref<CanvasGroup>(parts.warningGroup);
-    _timerPanel = Ref<GameObject>(parts.timerPanel);
+    CopyParts(*this, parts, PartList());
 }
 
 void GameplayUIManager::Start() {
@@ -151,15 +159,7 @@ void GameplayUIManager::AddTimeEffect() {
 
 std::vector<std::string> GameplayUIManager::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _timerText, "_timerText");
-    RequirePart(missing, _itemProgressInner, "_itemProgressInner");
-    RequirePart(missing, _itemProgressOuter, "_itemProgressOuter");
-    RequirePart(missing, _stageTxt, "_stageTxt");
-    RequirePart(missing, _itemProgressFill, "_itemProgressFill");
-    RequirePart(missing, _settingBtn, "_settingBtn");
-    RequirePart(missing, _changeLevelBtn, "_changeLevelBtn");
-    RequirePart(missing, _warningGroup, "_warningGroup");
-    RequirePart(missing, _timerPanel, "_timerPanel");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

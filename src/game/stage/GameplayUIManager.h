@@ -60,6 +60,8 @@ class GameplayUIManager : public Singleton<GameplayUIManager>, public WiredParts
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     engine::Routine ProgressFillTween(float target, float duration);
     void OnClickSetting();
     void OnClickChangeLevel();

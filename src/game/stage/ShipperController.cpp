@@ -44,15 +44,20 @@ RectTransform* RectOf(GameObject* object) {
 
 }  // namespace
 
+auto ShipperController::PartList() {
+    return std::tuple{
+        WirePart("_itemGroup", &Parts::itemGroup, &ShipperController::_itemGroup),
+        WirePart("_countDownText", &Parts::countDownText, &ShipperController::_countDownText),
+        WirePart("_countDownFill", &Parts::countDownFill, &ShipperController::_countDownFill),
+        WirePart("_shipperSkeleton", &Parts::shipperSkeleton, &ShipperController::_shipperSkeleton),
+        WirePart("_adsBtn", &Parts::adsBtn, &ShipperController::_adsBtn)};
+}
+
 void ShipperController::SetParts(Parts parts) {
     _itemShipperUITemplate = std::move(parts.itemShipperUITemplate);
-    _itemGroup = Ref<GameObject>(parts.itemGroup);
+    CopyParts(*this, parts, PartList());
     itemDataSo = parts.itemDataSo;
-    _countDownText = Ref<Text>(parts.countDownText);
-    _countDownFill = Ref<Image>(parts.countDownFill);
-    _shipperSkeleton = Ref<SkeletonManager>(parts.shipperSkeleton);
     _bubble = Ref<GameObject>(parts.bubble ? &parts.bubble->Owner() : nullptr);
-    _adsBtn = Ref<GameButton>(parts.adsBtn);
 }
 
 void ShipperController::Awake() {
@@ -263,13 +268,9 @@ void ShipperController::Clear() {
 std::vector<std::string> ShipperController::MissingParts() const {
     std::vector<std::string> missing;
     RequirePart(missing, _itemShipperUITemplate, "_itemShipperUITemplate");
-    RequirePart(missing, _itemGroup, "_itemGroup");
+    RequireParts(missing, *this, PartList());
     RequirePart(missing, itemDataSo, "itemDataSo");
-    RequirePart(missing, _countDownText, "_countDownText");
-    RequirePart(missing, _countDownFill, "_countDownFill");
-    RequirePart(missing, _shipperSkeleton, "_shipperSkeleton");
     RequirePart(missing, _bubble, "_bubble");
-    RequirePart(missing, _adsBtn, "_adsBtn");
     return missing;
 }
 

@@ -59,6 +59,8 @@ class ShipperController : public engine::Component, public WiredParts {
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     engine::Routine MoveIn();
     engine::Routine CountDown();
     void UpdateCountDownText();

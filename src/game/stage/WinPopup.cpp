@@ -37,15 +37,22 @@ long ProgressPercent(int winStreak, int targetWinStreak) {
 
 }  // namespace
 
+auto WinPopup::PartList() {
+    return std::tuple{
+        WirePart("_nextButton", &Parts::nextButton, &WinPopup::_nextButton),
+        WirePart("_tripleBtn", &Parts::tripleBtn, &WinPopup::_tripleBtn),
+        WirePart("_homeBtn", &Parts::homeBtn, &WinPopup::_homeBtn),
+        WirePart("_coinCountTxt", &Parts::coinCountTxt, &WinPopup::_coinCountTxt),
+        WirePart("_coinEffect", &Parts::coinEffect, &WinPopup::_coinEffect),
+        WirePart("_chestProgressFill", &Parts::chestProgressFill, &WinPopup::_chestProgressFill),
+        WirePart("_chestProgressInnerTxt", &Parts::chestProgressInnerTxt,
+                 &WinPopup::_chestProgressInnerTxt),
+        WirePart("_chestProgressOuterTxt", &Parts::chestProgressOuterTxt,
+                 &WinPopup::_chestProgressOuterTxt)};
+}
+
 void WinPopup::SetParts(const Parts& parts) {
-    _nextButton = Ref<GameButton>(parts.nextButton);
-    _tripleBtn = Ref<GameButton>(parts.tripleBtn);
-    _homeBtn = Ref<GameButton>(parts.homeBtn);
-    _coinCountTxt = Ref<Text>(parts.coinCountTxt);
-    _coinEffect = Ref<UIParticleEmitter>(parts.coinEffect);
-    _chestProgressFill = Ref<Image>(parts.chestProgressFill);
-    _chestProgressInnerTxt = Ref<Text>(parts.chestProgressInnerTxt);
-    _chestProgressOuterTxt = Ref<Text>(parts.chestProgressOuterTxt);
+    CopyParts(*this, parts, PartList());
 }
 
 void WinPopup::Awake() {
@@ -181,14 +188,7 @@ void WinPopup::ShowWinStreakRewardPopup(const std::vector<RewardData>& rewards) 
 
 std::vector<std::string> WinPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _nextButton, "_nextButton");
-    RequirePart(missing, _tripleBtn, "_tripleBtn");
-    RequirePart(missing, _homeBtn, "_homeBtn");
-    RequirePart(missing, _coinCountTxt, "_coinCountTxt");
-    RequirePart(missing, _coinEffect, "_coinEffect");
-    RequirePart(missing, _chestProgressFill, "_chestProgressFill");
-    RequirePart(missing, _chestProgressInnerTxt, "_chestProgressInnerTxt");
-    RequirePart(missing, _chestProgressOuterTxt, "_chestProgressOuterTxt");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

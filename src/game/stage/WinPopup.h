@@ -51,6 +51,8 @@ class WinPopup : public Popup {
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     void OnClickNext();
     void OnClickTriple();
     void OnClickHome();
