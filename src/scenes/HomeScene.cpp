@@ -81,6 +81,7 @@ SkeletonManager* Customer(Scene& scene, const std::string& name, int look, int o
 
 void Queue(Scene& scene) {
     std::vector<SkeletonManager*> queue;
+    queue.reserve(QUEUE_LENGTH);
     for (int i = 0; i < QUEUE_LENGTH; ++i)
         queue.push_back(Customer(scene, "Customer " + std::to_string(i + 1), i, 20 - 2 * i));
     SkeletonManager* walker = Customer(scene, "Served Customer", QUEUE_LENGTH, 22);

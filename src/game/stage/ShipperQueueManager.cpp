@@ -151,6 +151,7 @@ Template ShipperQueueTemplate() {
         Text* level = build::Outlined(build::AddText("LevelTxt", root, "1", 56, Color::White(),
                                                      build::TOP, {0, -40}, {200, 70}));
         std::vector<SkeletonManager*> queue;
+        queue.reserve(QUEUE_LENGTH);
         for (int i = 0; i < QUEUE_LENGTH; ++i)
             queue.push_back(
                 QueueFigure(fmt::format("Customer {0}", i), root, i % 2 == 0 ? "skin1" : "skin2"));

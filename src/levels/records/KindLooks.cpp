@@ -84,6 +84,7 @@ std::vector<int> Pick(int count, const ItemDataSO& items, std::mt19937& rng) {
     std::vector<const ItemConfig*> chosen;
     if (count < 0 || !Extend(pool, 0, count, ShapesMustDiffer(count), chosen)) return {};
     std::vector<int> ids;
+    ids.reserve(chosen.size());
     for (const auto* config : chosen) ids.push_back(config->id);
     return ids;
 }
