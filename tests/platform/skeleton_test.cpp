@@ -8,6 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/SkeletonPlayer.h"
 
 using namespace engine;
 
@@ -275,6 +276,37 @@ TEST(SkeletonDataTest, TimelinesOfUnknownPartsAreSkipped) {
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->FindAnimation("x")->bones.empty());
     EXPECT_TRUE(log.Contains("unknown bone b"));
+}
+
+}  // namespace
+
+namespace {
+
+// A player posed at 30 Hz on a 60 Hz display whose frame times jitter: it poses on every other
+// frame, no oftener and no seldomer, and its clock loses no time to the frames it skips.
+TEST(SkeletonPoseRateTest, PosesEveryOtherFrameAndKeepsTheWholeTime) {
+    const auto data = SkeletonData::Parse(kRig, "rig");
+    SkeletonPlayer player;
+    player.SetStartingAnimation("wave", false);
+    player.SetSkeletonData(data.get());
+    player.SetPoseRate(30);
+    const int arm = data->FindBone("arm");
+    float elapsed = 0;
+    float lastRotation = player.GetSkeleton()->Bones()[arm].rotation;
+    int poses = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const float dt = frame % 2 ? 0.0162f : 0.0171f;
+        elapsed += dt;
+        player.Advance(dt);
+        const float rotation = player.GetSkeleton()->Bones()[arm].rotation;
+        if (rotation != lastRotation) ++poses;
+        lastRotation = rotation;
+    }
+    EXPECT_EQ(poses, 20);
+    EXPECT_NEAR(player.GetAnimationState()->GetCurrent(0)->TrackTime(), elapsed, 1e-4f);
+    player.SetPoseRate(0);
+    player.Advance(0.01f);
+    EXPECT_NE(player.GetSkeleton()->Bones()[arm].rotation, lastRotation);
 }
 
 }  // namespace

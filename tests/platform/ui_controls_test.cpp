@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
@@ -337,6 +338,25 @@ TEST_F(ControlsTest, TextIsRasterisedOnceWhileItStaysTheSame) {
     label->SetText("");
     Step(static_cast<int>(TextCache::EVICT_AFTER_FRAMES) + 2);
     EXPECT_EQ(cache.Count(), 0u);
+}
+
+// Every size and outline of a face is a font of its own; the file behind them is read once.
+TEST_F(ControlsTest, SizesAndOutlinesOfOneFaceReadItsFileOnce) {
+    std::vector<Text*> labels;
+    for (float size : {24.f, 36.f, 60.f}) {
+        auto* label = MakeRect("label", nullptr, {0.5f, 0.5f}, {}, {600, 100})
+                          ->GetGameObject()
+                          .AddComponent<Text>();
+        label->SetText("Level 12");
+        label->SetFontSize(size);
+        label->SetOutline(Color::Hex(0x3B2A20), 3);
+        labels.push_back(label);
+    }
+    Step(2);
+    TextCache& cache = TextCache::Current();
+    EXPECT_EQ(cache.FontFilesRead(), 1u);
+    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_EQ(cache.Rasterisations(), 3u);
 }
 
 TEST_F(ControlsTest, MissingFontIsLoggedAndDrawsNothing) {

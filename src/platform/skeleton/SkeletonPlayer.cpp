@@ -16,6 +16,14 @@ void SkeletonPlayer::SetSkeletonData(const SkeletonData* data) {
 
 void SkeletonPlayer::Advance(float deltaTime) {
     if (!_state) return;
+    if (_poseRate > 0) {
+        // Three quarters of the period: frame times that jitter about half of it still pose
+        // every other frame, not every third.
+        _unposed += deltaTime;
+        if (_unposed < 0.75f / static_cast<float>(_poseRate)) return;
+        deltaTime = _unposed;
+        _unposed = 0;
+    }
     _state->Update(deltaTime);
     // A listener may have swapped the data; the new skeleton is posed all the same.
     if (_state) _state->Apply(*_skeleton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,10 @@ class SkeletonPlayer {
 
     // Steps the clocks and poses the skeleton; events reach their listeners from here.
     void Advance(float deltaTime);
+    // Poses at most `rate` times a second (0: every frame), the time between poses taken in one
+    // step. A decorative character posed at 30 Hz leaves every other frame of a 60 Hz display
+    // unchanged, and an unchanged frame is neither drawn nor presented.
+    void SetPoseRate(int rate) { _poseRate = std::max(0, rate); }
 
   private:
     const SkeletonData* _data = nullptr;
@@ -38,6 +43,8 @@ class SkeletonPlayer {
     std::string _initialSkin;
     std::string _startingAnimation;
     bool _startingLoop = true;
+    int _poseRate = 0;
+    float _unposed = 0;  // seconds stepped since the last pose
 };
 
 }  // namespace engine

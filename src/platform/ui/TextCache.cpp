@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -14,6 +18,9 @@
 
 namespace engine {
 namespace {
+
+// Font files past this are not fonts the game ships or falls back on.
+constexpr off_t kMaxFontBytes = 64 << 20;
 
 void Mix(size_t& seed, size_t value) {
     seed ^= value + 0x9e3779b9 + (seed << 6) + (seed >> 2);
@@ -50,6 +57,31 @@ TextCache::~TextCache() {
         if (font) TTF_CloseFont(font);
 }
 
+TextCache::MappedFile::~MappedFile() {
+    if (data) munmap(data, size);
+}
+
+// Each size and outline is a face of its own; reading the file for each would read and seek
+// through it again every time.
+const TextCache::MappedFile* TextCache::Mapped(const std::string& path) {
+    if (auto it = _files.find(path); it != _files.end()) return it->second.get();
+    std::unique_ptr<MappedFile> file;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+        info.st_size <= kMaxFontBytes) {
+        void* data =
+            mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) {
+            file = std::make_unique<MappedFile>();
+            file->data = data;
+            file->size = static_cast<size_t>(info.st_size);
+        }
+    }
+    if (fd >= 0) close(fd);
+    return (_files[path] = std::move(file)).get();
+}
+
 // An outlined face is a font of its own: changing a font's outline empties its glyph cache, so
 // drawing fill and outline with one font would load and hint every glyph twice per string.
 TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
@@ -59,7 +91,11 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
         LogError("text: cannot start SDL_ttf: {}", TTF_GetError());
         return _fonts[name] = nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    const MappedFile* file = Mapped(path);
+    TTF_Font* font =
+        file ? TTF_OpenFontRW(SDL_RWFromConstMem(file->data, static_cast<int>(file->size)), 1,
+                              pixelSize)
+             : TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) LogError("text: cannot open font {}: {}", path, TTF_GetError());
     if (font && outline > 0) TTF_SetFontOutline(font, outline);
     return _fonts[name] = font;
@@ -73,7 +109,9 @@ const std::vector<std::string>& TextCache::FallbackFonts() {
     std::istringstream list(_fallbackList);
     for (std::string path; std::getline(list, path, ':');) {
         if (path.empty()) continue;
-        if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        if (Mapped(path)) {
+            _fallbacks.push_back(path);
+        } else if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
             SDL_RWclose(file);
             _fallbacks.push_back(path);
         } else {

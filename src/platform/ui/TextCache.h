@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,8 @@ class TextCache final : public EngineSystem {
 
     // Fonts tried, in order, for characters the main font lacks: paths separated by ':'.
     void SetFallbackFonts(std::string list);
+    // Font files read so far: each once, whatever sizes and outlines are opened from it.
+    size_t FontFilesRead() const { return _files.size(); }
 
     void OnEndOfFrame() override;
 
@@ -57,6 +60,14 @@ class TextCache final : public EngineSystem {
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
+    // A font file mapped into memory once, for every face opened from it; unmapped last.
+    struct MappedFile {
+        void* data = nullptr;
+        size_t size = 0;
+        ~MappedFile();
+    };
+    // nullptr where the file cannot be mapped (an asset inside a package): opened by path then.
+    const MappedFile* Mapped(const std::string& path);
     TTF_Font* Font(const std::string& path, int pixelSize, int outline);
     Entry Rasterise(Renderer& renderer, const Key& key);
     Entry RasteriseRuns(Renderer& renderer, const Key& key);
@@ -66,6 +77,8 @@ class TextCache final : public EngineSystem {
 
     Renderer* _renderer = nullptr;
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    // Before the fonts, so they are closed before their files go.
+    std::unordered_map<std::string, std::unique_ptr<MappedFile>> _files;
     std::unordered_map<std::string, TTF_Font*> _fonts;
     std::string _fallbackList = EMBER_FALLBACK_FONTS;
     std::vector<std::string> _fallbacks;
