@@ -35,6 +35,8 @@ void SolveAllShippedLevels(benchmark::State& state) {
     state.counters["levels"] = static_cast<double>(layouts.size());
     state.counters["states"] =
         benchmark::Counter(static_cast<double>(states), benchmark::Counter::kAvgIterations);
+    state.counters["states_per_second"] =
+        benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SolveAllShippedLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
