@@ -5,11 +5,19 @@ set(autoplay_default ${CMAKE_CURRENT_BINARY_DIR}/autoplay-default)
 set(autoplay_ta ${CMAKE_CURRENT_BINARY_DIR}/autoplay-stage-ta)
 file(WRITE ${autoplay_default}/remote_config.json "{\"stage_ta\": false}\n")
 file(WRITE ${autoplay_ta}/remote_config.json "{\"stage_ta\": true}\n")
-add_test(NAME autoplay_all_forty_levels COMMAND $<TARGET_FILE:embertrays> --autoplay --headless
-         --levels 1-40 --data-dir ${autoplay_default})
+# The forty levels are played in five runs, each on a fresh profile from its first level, so they
+# share out the cores instead of one of them holding up the end of the suite. Later levels take
+# longer, so later runs hold fewer.
+set(autoplay_forty "")
+foreach(range 1-14 15-22 23-29 30-35 36-40)
+  string(REPLACE "-" "_to_" name ${range})
+  add_test(NAME autoplay_levels_${name} COMMAND $<TARGET_FILE:embertrays> --autoplay --headless
+           --levels ${range} --data-dir ${autoplay_default})
+  list(APPEND autoplay_forty autoplay_levels_${name})
+endforeach()
 add_test(NAME autoplay_first_ten_levels_stage_ta COMMAND $<TARGET_FILE:embertrays> --autoplay
          --headless --levels 1-10 --data-dir ${autoplay_ta})
-set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_ta PROPERTIES
+set_tests_properties(${autoplay_forty} autoplay_first_ten_levels_stage_ta PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                      FAIL_REGULAR_EXPRESSION "level [0-9]+ lost"
                      TIMEOUT 600)
@@ -66,13 +74,14 @@ set_tests_properties(autoplay_looks_through_the_gallery PROPERTIES
                      FAIL_REGULAR_EXPRESSION "level [0-9]+ lost"
                      TIMEOUT 300)
 
-# The bot plays thousands of frames under the sanitizers; beside the solver tests it would run
-# out of time, so these run on their own.
-set_tests_properties(autoplay_all_forty_levels autoplay_first_ten_levels_stage_ta
-                     autoplay_home_tour
-                     autoplay_leaves_the_player_data_alone autoplay_skipped_level_fails
-                     autoplay_skipped_level_reports autoplay_looks_through_the_gallery
-                     PROPERTIES RUN_SERIAL TRUE)
+# The bot plays thousands of frames under the sanitizers. ctest starts the costliest tests first
+# (COST, about their seconds on a loaded machine), so a fresh checkout, which has no timings of
+# its own yet, does not end waiting for one of them started last.
+set_tests_properties(${autoplay_forty} PROPERTIES COST 40)
+set_tests_properties(autoplay_first_ten_levels_stage_ta PROPERTIES COST 15)
+set_tests_properties(autoplay_home_tour autoplay_leaves_the_player_data_alone
+                     autoplay_skipped_level_fails autoplay_skipped_level_reports
+                     autoplay_looks_through_the_gallery PROPERTIES COST 10)
 
 # A sitting a day on one kept profile, a fortnight of --clock days: every daily gift claimed in
 # turn, then the calendar's end.
@@ -80,7 +89,8 @@ add_test(NAME autoplay_daily_gifts_over_a_fortnight
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:embertrays>
                  -DDIR=${CMAKE_CURRENT_BINARY_DIR}/autoplay-fortnight
                  -P ${CMAKE_CURRENT_LIST_DIR}/scripts/daily_fortnight.cmake)
-set_tests_properties(autoplay_daily_gifts_over_a_fortnight PROPERTIES TIMEOUT 600)
+# Fifteen sittings one after another on one profile: the longest test of all.
+set_tests_properties(autoplay_daily_gifts_over_a_fortnight PROPERTIES TIMEOUT 600 COST 150)
 
 # The bot keeps its profile only in a folder of its own.
 set(bot_folders ${CMAKE_CURRENT_BINARY_DIR}/bot-profile-cases)
