@@ -44,8 +44,6 @@ constexpr Vec2 QUEUE_START{2.4f, -4.9f};
 constexpr Vec2 QUEUE_SPACE{3.1f, 0.1f};
 constexpr Vec2 WALK_POINT{-15.5f, -5.6f};
 constexpr float CUSTOMER_SCALE = 0.9f;
-// The cook and the customers only decorate the screen: half the display's rate is smooth enough.
-constexpr int DECORATION_POSE_RATE = 30;
 constexpr float TOP_BAR_HEIGHT = 130;
 constexpr float TOP_BAR_Y = 45;
 
@@ -64,7 +62,7 @@ void Cook(Scene& scene) {
     anim->SetSortingOrder(2);
     anim->SetStartingAnimation("idle", true);
     anim->SetSkeletonData(SkeletonData::Find("cook"));
-    anim->SetPoseRate(DECORATION_POSE_RATE);
+    anim->SetPoseRate(SkeletonPlayer::DECORATIVE_POSE_RATE);
     o->AddComponent<CharacterAnimation>();
     o->AddComponent<SkeletonManager>(anim);
 }
@@ -79,7 +77,7 @@ SkeletonManager* Customer(Scene& scene, const std::string& name, int look, int o
     anim->SetInitialSkin(look % 2 ? "skin1" : "skin2");
     anim->SetStartingAnimation("idle", true);
     anim->SetSkeletonData(SkeletonData::Find("customer"));
-    anim->SetPoseRate(DECORATION_POSE_RATE);
+    anim->SetPoseRate(SkeletonPlayer::DECORATIVE_POSE_RATE);
     return o->AddComponent<SkeletonManager>(anim);
 }
 

@@ -286,6 +286,7 @@ SkeletonManager* BuildFigure(GameObject* root) {
     anim->SetRaycastTarget(false);
     anim->SetInitialSkin("skin1");
     anim->SetStartingAnimation("stop", false);
+    anim->SetPoseRate(SkeletonPlayer::DECORATIVE_POSE_RATE);
     anim->SetSkeletonData(SkeletonData::Find("customer"));
     return o->AddComponent<SkeletonManager>(anim);
 }

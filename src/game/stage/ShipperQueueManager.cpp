@@ -136,6 +136,7 @@ SkeletonManager* QueueFigure(const std::string& name, GameObject* parent, const 
     anim->SetRaycastTarget(false);
     anim->SetInitialSkin(skin);
     anim->SetStartingAnimation("idle", true);
+    anim->SetPoseRate(SkeletonPlayer::DECORATIVE_POSE_RATE);
     anim->SetSkeletonData(SkeletonData::Find("customer"));
     return o->AddComponent<SkeletonManager>(anim);
 }

@@ -35,6 +35,8 @@ class SkeletonPlayer {
     // step. A decorative character posed at 30 Hz leaves every other frame of a 60 Hz display
     // unchanged, and an unchanged frame is neither drawn nor presented.
     void SetPoseRate(int rate) { _poseRate = std::max(0, rate); }
+    // For characters that only decorate the screen: half a 60 Hz display's rate is smooth enough.
+    static constexpr int DECORATIVE_POSE_RATE = 30;
 
   private:
     const SkeletonData* _data = nullptr;
