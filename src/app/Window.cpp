@@ -23,6 +23,8 @@ namespace {
 
 // A long stall (a dragged window, a debugger) must not throw the game forward.
 constexpr float kMaxFrameTime = 0.1f;
+// Unchanged frames in a row after which the screen counts as idle: half a second at 60 Hz.
+constexpr int IDLE_FRAMES = 30;
 
 std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -162,7 +164,8 @@ class Window {
             const bool presented = engine::RenderSystem::Current().FrameDrawn();
             if (presented) _renderer->Present(engine::RenderSystem::Current().Damage());
             if (engine.QuitRequested()) break;
-            WaitForFrame(start, FrameRate(engine, presented), frequency);
+            _unchanged = presented ? 0 : _unchanged + 1;
+            WaitForFrame(start, FrameRate(engine, presented), frequency, _unchanged >= IDLE_FRAMES);
         }
         return 0;
     }
@@ -190,15 +193,20 @@ class Window {
         return presented && _renderer->PacedByVSync(1.0 / rate) ? 0 : rate;
     }
 
-    // Sleeps, never spins: an idle game must cost next to nothing.
-    static void WaitForFrame(Uint64 start, int frameRate, double frequency) {
+    // Sleeps, never spins: an idle game must cost next to nothing. A screen that has not changed
+    // for a while is stepped at half the pace, and input wakes the loop at once.
+    static void WaitForFrame(Uint64 start, int frameRate, double frequency, bool idle) {
         if (frameRate <= 0) return;
-        const double end = static_cast<double>(start) + frequency / frameRate;
+        const double end = static_cast<double>(start) + (idle ? 2 : 1) * frequency / frameRate;
         for (;;) {
             const double left =
                 (end - static_cast<double>(SDL_GetPerformanceCounter())) / frequency;
             if (left <= 0.0005) return;
-            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000)));
+            const auto ms = std::max<Uint32>(1, static_cast<Uint32>(left * 1000));
+            if (!idle)
+                SDL_Delay(ms);
+            else if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1)
+                return;
         }
     }
 
@@ -320,6 +328,7 @@ class Window {
     WindowPlacement _saved;
     bool _vsync = true;
     bool _paused = false;
+    int _unchanged = 0;        // frames in a row that drew nothing new
     bool _background = false;  // a phone app out of sight, which has no window flag for it
 };
 
