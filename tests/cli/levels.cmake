@@ -112,7 +112,9 @@ foreach(list allStages allStages2)
   add_test(NAME levels.lint_${list}
     COMMAND ${ember_release_levels} lint ${list}
             --container ${CMAKE_SOURCE_DIR}/assets/data/StageContainerSO.json)
-  set_tests_properties(levels.lint_${list} PROPERTIES PROCESSORS 2 TIMEOUT 3000 COST 100)
+  # Lint keeps a thread a core busy. Asking ctest for two processors would only hold it back:
+  # ctest fills each slot that frees with a one-processor test, and lint started last.
+  set_tests_properties(levels.lint_${list} PROPERTIES TIMEOUT 3000 COST 100)
 endforeach()
 
 # Fairness games kept under --cache are read back as they were played.
