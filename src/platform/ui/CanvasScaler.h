@@ -18,7 +18,10 @@ class CanvasScaler : public Component {
     void SetMatchWidthOrHeight(float match) { _match = Clamp01(match); }
 
     // Screen pixels per canvas unit on a screen of that size.
-    float ScaleFactorFor(PixelSize screen) const;
+    float ScaleFactorFor(PixelSize screen) const {
+        return ScaleFactorFor(screen, _referenceResolution, _match);
+    }
+    static float ScaleFactorFor(PixelSize screen, Vec2 referenceResolution, float match);
 
   private:
     Vec2 _referenceResolution = REFERENCE_RESOLUTION;

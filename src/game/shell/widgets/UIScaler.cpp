@@ -13,11 +13,24 @@ float UIScaler::MatchFor(PixelSize screen) {
     return ratio <= TALL_RATIO ? 1.f : 0.f;
 }
 
+float UIScaler::ScaleFor(PixelSize screen) {
+    return CanvasScaler::ScaleFactorFor(screen, CanvasScaler::REFERENCE_RESOLUTION,
+                                        MatchFor(screen));
+}
+
 void UIScaler::Awake() {
-    auto* scaler = GetGameObject().GetComponent<CanvasScaler>();
-    if (!scaler) {
-        LogWarning("UIScaler on {} has no canvas scaler", GetGameObject().Name());
-        return;
-    }
-    scaler->SetMatchWidthOrHeight(MatchFor(Canvas::ScreenSize()));
+    _scaler = GetGameObject().GetComponent<CanvasScaler>();
+    if (!_scaler) LogWarning("UIScaler on {} has no canvas scaler", GetGameObject().Name());
+    Fit();
+}
+
+// Before the frame is drawn, so a window turned on its side is laid out for its new shape at
+// once.
+void UIScaler::LateUpdate() {
+    Fit();
+}
+
+void UIScaler::Fit() {
+    if (CanvasScaler* scaler = _scaler.Get())
+        scaler->SetMatchWidthOrHeight(MatchFor(Canvas::ScreenSize()));
 }
