@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/tween/Tween.h"
 
 using namespace engine;
 
@@ -36,11 +37,57 @@ class EngineTest : public ::testing::Test {
     Engine engine;
 };
 
+// Stands for the engine's own systems: records the frame hooks they are called at.
+class HookRecorder : public EngineSystem {
+  public:
+    void OnInput() override { g_log.push_back("input"); }
+    void OnRender() override { g_log.push_back("render"); }
+    void OnEndOfFrame() override { g_log.push_back("end of frame"); }
+};
+
+Routine EveryFrame(const char* tag, bool endOfFrame) {
+    for (;;) {
+        if (endOfFrame)
+            co_await Wait::EndOfFrame();
+        else
+            co_await Wait::NextFrame();
+        g_log.push_back(tag);
+    }
+}
+
+// Starts a routine of each stage and a tween when it starts, so a frame shows them all.
+class FrameProbe : public Recorder {
+  public:
+    FrameProbe() : Recorder("a") {}
+    float value = 0;
+    void Start() override {
+        Recorder::Start();
+        StartRoutine(EveryFrame("routine", false));
+        StartRoutine(EveryFrame("end-of-frame routine", true));
+        Tween::To<float>(
+            this, [this] { return value; },
+            [this](float v) {
+                value = v;
+                g_log.push_back("tween");
+            },
+            1.f, 10.f);
+    }
+};
+
 TEST_F(EngineTest, FrameRunsStepsInFixedOrder) {
-    engine.CreateObject("a")->AddComponent<Recorder>("a");
+    engine.GetOrAddSystem<HookRecorder>();
+    engine.CreateObject("a")->AddComponent<FrameProbe>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    g_log.clear();
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
-                                               "a.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"input", "a.Start", "a.Update", "tween", "a.LateUpdate",
+                                        "render", "end-of-frame routine", "end of frame"}));
+    g_log.clear();
+    Step();
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"input", "a.Update", "routine", "tween", "a.LateUpdate",
+                                        "render", "end-of-frame routine", "end of frame"}));
 }
 
 TEST_F(EngineTest, TemplateCreationStepsWaitForTheWholeTree) {
@@ -56,6 +103,23 @@ TEST_F(EngineTest, TemplateCreationStepsWaitForTheWholeTree) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable",
                                                "child.Awake", "child.OnEnable"}));
     ASSERT_NE(child, nullptr);
+}
+
+TEST_F(EngineTest, ComponentDisabledDuringItsTemplateBuildWakesWithoutEnabling) {
+    Recorder* off = nullptr;
+    engine.Instantiate([&](Transform* parent) {
+        GameObject* root = engine.CreateObject("root", parent);
+        root->AddComponent<Recorder>("on");
+        off = root->AddComponent<Recorder>("off");
+        off->SetEnabled(false);
+        return root;
+    });
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"on.Awake", "on.OnEnable", "off.Awake", "on.Start",
+                                               "on.Update", "on.LateUpdate"}));
+    g_log.clear();
+    off->SetEnabled(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"off.OnEnable"}));
 }
 
 TEST_F(EngineTest, InactiveObjectWakesWhenActivated) {

@@ -30,6 +30,7 @@ TEST_F(SequenceTest, TimelineOfAppendJoinInsertIntervalsAndCallbacks) {
     seq.Append(Logged(ToValue(1, 0.5f), "A"))                                 // 0    – 0.5
         .Join(Logged(Tween::DoLocalMoveX(transform, 2, 0.25f), "B"))          // 0    – 0.25
         .AppendInterval(0.25f)                                                // 0.5  – 0.75
+        .Join(Logged(ToValue(1, 0.2f), "E"))                                  // 0.5  – 0.7
         .AppendCallback(Mark("cb1"))                                          // 0.75
         .Append(Logged(Tween::DoScale(transform, 2, 0.25f), "C"))             // 0.75 – 1
         .Insert(0.25f, Logged(Tween::DoLocalMoveY(transform, 3, 0.5f), "D"))  // 0.25 – 0.75
@@ -39,8 +40,8 @@ TEST_F(SequenceTest, TimelineOfAppendJoinInsertIntervalsAndCallbacks) {
     EXPECT_FLOAT_EQ(seq.Duration(), 1.5f);
     Seconds(2);
     const std::vector<std::string> expected = {
-        "A@30",   "B@30", "B.end@45", "D@45",     "A.end@60", "cb2@66",
-        "cb1@75", "C@75", "D.end@75", "C.end@90", "done@90",
+        "A@30",     "B@30",   "B.end@45", "D@45",     "A.end@60", "E@60",    "cb2@66",
+        "E.end@72", "cb1@75", "C@75",     "D.end@75", "C.end@90", "done@90",
     };
     EXPECT_EQ(log, expected);
     EXPECT_EQ(probe->value, 1);
