@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "game/board/BoardCamera.h"
+#include "game/board/BoardTemplates.h"
 #include "game/board/StageManager.h"
 #include "game/board/TrayController.h"
 #include "game/progression/UserData.h"
+#include "game/shell/widgets/UIScaler.h"
+#include "game/stage/ShipperController.h"
+#include "game/stage/ShipperManager.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -16,6 +20,8 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameplayScene.h"
 #include "services/EventSink.h"
 #include "services/MemoryEventSink.h"
@@ -25,8 +31,9 @@ using namespace engine;
 namespace {
 
 constexpr int kGameplay = 2;
-constexpr int kFirstLevel = 1;     // three trays
-constexpr int kLargestLevel = 36;  // ten trays in a 3 × 4 grid
+constexpr int kFirstLevel = 1;      // three trays
+constexpr int kLargestLevel = 36;   // ten trays in a 3 × 4 grid
+constexpr int kFirstCustomers = 8;  // five trays
 
 // The real gameplay scene on a screen of the given size, showing one shipped level.
 class GameplayView {
@@ -52,15 +59,44 @@ class GameplayView {
         const auto* box = tray.GetGameObject().GetComponent<BoxCollider2D>();
         const Vec3 center =
             tray.GetTransform().Position() + Vec3{box->Offset().x, box->Offset().y, 0};
-        const Vec3 half{box->Size().x / 2, box->Size().y / 2, 0};
-        const Vec3 topLeft = Cam().WorldToScreenPoint(center + Vec3{-half.x, half.y, 0});
-        const Vec3 bottomRight = Cam().WorldToScreenPoint(center + Vec3{half.x, -half.y, 0});
+        return OnScreen({center.x - box->Size().x / 2, center.y - box->Size().y / 2, box->Size().x,
+                         box->Size().y});
+    }
+    // A world box on screen, in pixels.
+    Rect OnScreen(const Rect& world) {
+        const Vec3 topLeft = Cam().WorldToScreenPoint({world.x, world.y + world.height, 0});
+        const Vec3 bottomRight = Cam().WorldToScreenPoint({world.x + world.width, world.y, 0});
         return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+
+    void Seconds(float seconds) {
+        for (int i = static_cast<int>(seconds * 60); i > 0; --i) _engine.Step(1.f / 60);
     }
 
   private:
     Engine _engine;
 };
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Where a part of the canvas lands on screen, in pixels (y down).
+Rect ScreenRectOf(const RectTransform& rect) {
+    const Rect c = rect.CanvasRect();
+    const Canvas& canvas = rect.GetCanvas()->RootCanvas();
+    const Vec2 a = canvas.CanvasToScreen({c.x, c.y + c.height});
+    const Vec2 b = canvas.CanvasToScreen({c.x + c.width, c.y});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+// The first part of that name under `root`.
+const RectTransform* Part(const GameObject& root, std::string_view name) {
+    for (const RectTransform* rect : root.GetComponentsInChildren<RectTransform>())
+        if (rect->GetGameObject().Name() == name) return rect;
+    return nullptr;
+}
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y &&
@@ -93,6 +129,42 @@ TEST(GameplayView, EveryTrayFitsThePlayAreaAtEveryWindowShapeAndSmallLevelsGetBi
             pixelsPerUnit[level] = view.Cam().PixelsPerUnit();
         }
         EXPECT_GT(pixelsPerUnit[kFirstLevel], 1.3f * pixelsPerUnit[kLargestLevel]);
+    }
+}
+
+// A customer's order is read at a glance while the clock runs: each ordered picture and the
+// clock are at least as tall as a skewer on the board, and the customer stands clear of the
+// trays and the skewers on them.
+TEST(GameplayView, CustomerOrderIsAsLargeAsABoardSkewerAndCoversNoTray) {
+    const PixelSize screens[] = {{540, 960}, {411, 960}, {720, 960}, {1060, 596}};
+    for (const PixelSize screen : screens) {
+        for (const int level : {kFirstCustomers, kLargestLevel}) {
+            SCOPED_TRACE(fmt::format("{}x{}, level {}", screen.width, screen.height, level));
+            GameplayView view(screen, level);
+            ShipperManager& shippers = *ShipperManager::Instance();
+            for (int merges = 0; merges < 20 && !shippers.CurrentShipper(); ++merges)
+                shippers.OnMerge();
+            ASSERT_NE(shippers.CurrentShipper(), nullptr);
+            view.Seconds(4);
+            const GameObject& customer = shippers.CurrentShipper()->GetGameObject();
+            const float skewer = scenes::BoardMetrics::SKEWER_HEIGHT * view.Cam().PixelsPerUnit();
+            const RectTransform* icon = Part(customer, "Icon");
+            const RectTransform* clock = Part(customer, "CountDown");
+            ASSERT_TRUE(icon && clock);
+            EXPECT_GE(ScreenRectOf(*icon).height, skewer - 0.5f);
+            EXPECT_GE(ScreenRectOf(*clock).height, skewer - 0.5f);
+            const Rect board = view.OnScreen(BoardCamera::BoardBounds(*view.Stage().StageData()));
+            for (const RectTransform* part : {Part(customer, "Shipper"), Part(customer, "Bubble")})
+                EXPECT_FALSE(Overlap(ScreenRectOf(*part), board)) << part->GetGameObject().Name();
+        }
+        // A board tall enough to fill the play area still starts under the lane.
+        const Rect tall{-1, -10, 2, 20};
+        const BoardCamera::View fitted = BoardCamera::Fit(tall, screen, true);
+        const float pixelsPerUnit = screen.height / (2 * fitted.orthographicSize);
+        const float top =
+            screen.height / 2.f - (tall.y + tall.height - fitted.center.y) * pixelsPerUnit;
+        EXPECT_GE(top,
+                  (BoardCamera::LANE_TOP + BoardCamera::LANE_HEIGHT) * UIScaler::ScaleFor(screen));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/board/BoardTemplates.h"
 #include "game/board/StageManager.h"
+#include "game/shell/widgets/UIScaler.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
@@ -22,22 +23,28 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Rect BoardCamera::PlayArea(PixelSize screen) {
+Rect BoardCamera::PlayArea(PixelSize screen, bool customers) {
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    const float top = h * TOP_BAND, bottom = h * (1 - BOTTOM_BAND);
+    float top = h * TOP_BAND;
+    if (customers) top = std::max(top, (LANE_TOP + LANE_HEIGHT) * UIScaler::ScaleFor(screen));
+    const float bottom = h * (1 - BOTTOM_BAND);
     return {0, top, w, bottom - top};
 }
 
-BoardCamera::View BoardCamera::Fit(Rect board, PixelSize screen) {
+BoardCamera::View BoardCamera::Fit(Rect board, PixelSize screen, bool customers) {
     View view;
     if (screen.width <= 0 || screen.height <= 0) return view;
-    const Rect area = PlayArea(screen);
+    const Rect area = PlayArea(screen, customers);
     const float margin = MARGIN * std::min(area.width, area.height);
     const float innerWidth = area.width - 2 * margin, innerHeight = area.height - 2 * margin;
     const float h = static_cast<float>(screen.height);
-    // World units per pixel: the board fits both ways, and the pieces stop growing at a point.
-    const float unitsPerPixel =
-        std::max({board.width / innerWidth, board.height / innerHeight, MIN_VIEW_HEIGHT / h});
+    // World units per pixel: the board fits both ways, and the pieces stop growing at a point
+    // (with customers, where a skewer is as tall as the order's pictures).
+    const float piecesStop = customers ? scenes::BoardMetrics::SKEWER_HEIGHT /
+                                             (ORDER_PIECE_HEIGHT * UIScaler::ScaleFor(screen))
+                                       : 0.f;
+    const float unitsPerPixel = std::max(
+        {board.width / innerWidth, board.height / innerHeight, MIN_VIEW_HEIGHT / h, piecesStop});
     view.orthographicSize = h * unitsPerPixel / 2;
     // The board's centre goes to the play area's centre; screen y runs down, world y up.
     const Vec2 boardCenter = board.Center();
@@ -78,7 +85,7 @@ void BoardCamera::FitTo(const StageDataSO& stage, PixelSize screen) {
     _fittedStage = &stage;
     _fittedScreen = screen;
     auto* camera = GetGameObject().GetComponent<Camera>();
-    const View view = Fit(BoardBounds(stage), screen);
+    const View view = Fit(BoardBounds(stage), screen, stage.Config.ShipperData.Active);
     camera->SetOrthographicSize(view.orthographicSize);
     Transform& t = GetTransform();
     t.SetPosition({view.center.x, view.center.y, t.Position().z});

@@ -27,6 +27,13 @@ class BoardCamera : public engine::Component {
     static constexpr float MARGIN = 0.05f;
     // The view never gets smaller than this many world units tall, so pieces stop growing.
     static constexpr float MIN_VIEW_HEIGHT = 6;
+    // On levels with customers their lane lies under the top row and the progress bar, in
+    // canvas units from the top edge, and the board starts under it. The order shows its
+    // pictures this tall, and the board's skewers are never drawn taller, so an order reads
+    // at a glance.
+    static constexpr float LANE_TOP = 215;
+    static constexpr float LANE_HEIGHT = 270;
+    static constexpr float ORDER_PIECE_HEIGHT = 200;
 
     struct View {
         float orthographicSize = 5;
@@ -34,9 +41,9 @@ class BoardCamera : public engine::Component {
     };
 
     // The view that shows `board` (a world box) fitted into the play area of `screen`.
-    static View Fit(engine::Rect board, engine::PixelSize screen);
+    static View Fit(engine::Rect board, engine::PixelSize screen, bool customers = false);
     // The play area of a screen, in pixels (origin top-left, y down).
-    static engine::Rect PlayArea(engine::PixelSize screen);
+    static engine::Rect PlayArea(engine::PixelSize screen, bool customers = false);
     // The world box the level's enabled trays take with their skewers and dishes.
     static engine::Rect BoardBounds(const StageDataSO& stage);
 

@@ -25,11 +25,10 @@ namespace {
 
 // Art pixels of the pictures, for their world scale.
 constexpr float SKEWER_ART_WIDTH = 96;
-constexpr float SKEWER_ART_HEIGHT = 384;
 constexpr float TRAY_HOLE_SPACING_ART = 138;
 constexpr float SKEWER_SCALE =
     BoardMetrics::SKEWER_WIDTH * Sprite::PIXELS_PER_UNIT / SKEWER_ART_WIDTH;
-constexpr float SKEWER_HEIGHT = SKEWER_ART_HEIGHT * SKEWER_SCALE / Sprite::PIXELS_PER_UNIT;
+constexpr float SKEWER_HEIGHT = BoardMetrics::SKEWER_HEIGHT;
 constexpr float TRAY_SCALE =
     BoardMetrics::SLOT_SPACING * Sprite::PIXELS_PER_UNIT / TRAY_HOLE_SPACING_ART;
 constexpr float TRAY_BODY_Y = -0.2f;

@@ -11,6 +11,8 @@ namespace scenes {
 // World sizes the templates are drawn at.
 struct BoardMetrics {
     static constexpr float SKEWER_WIDTH = 0.3f;
+    // The skewer art is four times as tall as wide.
+    static constexpr float SKEWER_HEIGHT = 4 * SKEWER_WIDTH;
     static constexpr float SLOT_SPACING = 0.38f;
     // Slot points stand this high above the tray's origin (the skewer's centre).
     static constexpr float SLOT_HEIGHT = 0.42f;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Configs.h"
+#include "game/board/BoardCamera.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
@@ -168,10 +169,11 @@ std::vector<std::string> GameplayUIManager::MissingParts() const {
 namespace {
 
 // Canvas units from the top edge; the board camera keeps the top 330 units of a 1920-tall
-// screen (more on taller ones) free for this display and the customer lane.
+// screen (more on taller ones) free for this display, and more for the customer lane on levels
+// with customers.
 constexpr float ROW_Y = -80;
 constexpr float BAR_Y = -178;
-constexpr float LANE_Y = -272;
+constexpr float LANE_Y = -(BoardCamera::LANE_TOP + BoardCamera::LANE_HEIGHT / 2);
 // Under the popups' canvas.
 constexpr int DISPLAY_ORDER = 10;
 

@@ -1,6 +1,7 @@
 #include "game/stage/ItemShipperUI.h"
 
 #include "core/EventManager.h"
+#include "game/board/BoardCamera.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/stage/ShipperController.h"
 #include "platform/tween/Tween.h"
@@ -72,15 +73,19 @@ std::vector<std::string> ItemShipperUI::MissingParts() const {
 Template ItemShipperUITemplate() {
     return [](Transform* parent) {
         GameObject* parentObject = parent ? &parent->Owner() : nullptr;
-        RectTransform* root =
-            build::Node("ItemShipperUI", parentObject, build::CENTER, {}, {64, 104});
+        RectTransform* root = build::Node("ItemShipperUI", parentObject, build::CENTER, {},
+                                          {ItemShipperUI::SLOT_WIDTH, ItemShipperUI::SLOT_HEIGHT});
         GameObject* slot = &root->GetGameObject();
-        build::AddImage("Plate", slot, "ui/order_plate", build::CENTER, {0, 0}, {64, 104})
+        build::AddImage("Plate", slot, "ui/order_plate", build::CENTER, {0, 0},
+                        {ItemShipperUI::SLOT_WIDTH, ItemShipperUI::SLOT_HEIGHT})
             ->SetRaycastTarget(false);
-        Image* icon = build::AddImage("Icon", slot, "", build::CENTER, {0, 2}, {24, 96});
+        // The skewer picture is four times as tall as wide.
+        constexpr float height = BoardCamera::ORDER_PIECE_HEIGHT;
+        Image* icon =
+            build::AddImage("Icon", slot, "", build::CENTER, {0, 2}, {height / 4, height});
         icon->SetRaycastTarget(false);
         Image* tick =
-            build::AddImage("Tick", slot, "icons/tick", build::CENTER, {10, -24}, {56, 56});
+            build::AddImage("Tick", slot, "icons/tick", build::CENTER, {18, -60}, {84, 84});
         tick->SetRaycastTarget(false);
         tick->GetGameObject().SetActive(false);
         slot->AddComponent<ItemShipperUI>()->SetParts(icon, tick);

@@ -17,6 +17,10 @@ class ShipperController;
 // merge anywhere on the board.
 class ItemShipperUI : public engine::Component, public WiredParts {
   public:
+    // The slot's plate, in canvas units: the ordered picture with a rim.
+    static constexpr float SLOT_WIDTH = 84;
+    static constexpr float SLOT_HEIGHT = 228;
+
     void SetParts(engine::Image* iconItem, engine::Image* completeIcon);
 
     void Init(int itemId, const engine::Sprite* icon, ShipperController* controller);

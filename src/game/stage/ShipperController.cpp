@@ -5,6 +5,7 @@
 #include "core/AppMainThread.h"
 #include "core/Configs.h"
 #include "core/EventManager.h"
+#include "game/board/BoardCamera.h"
 #include "game/board/ItemController.h"
 #include "game/board/StageManager.h"
 #include "game/shell/SkeletonManager.h"
@@ -32,11 +33,13 @@ constexpr float BUBBLE_TIME = 0.25f;
 constexpr float DRIVE_OFF_TIME = 5;
 constexpr float LEAVE_DELAY = 1;
 
-// The bubble grows with the order: a slot per entry, then the dial.
-constexpr float BUBBLE_HEIGHT = 116;
+// The bubble grows with the order: a slot per entry, then the dial. It fills the customer
+// lane's height, and the dial is as tall as the order's pictures.
+constexpr float BUBBLE_HEIGHT = BoardCamera::LANE_HEIGHT - 20;
 constexpr float BUBBLE_LEFT = 30;
-constexpr float SLOT_STEP = 70;
-constexpr float DIAL_SPACE = 104;
+constexpr float SLOT_STEP = ItemShipperUI::SLOT_WIDTH + 12;
+constexpr float DIAL_SIZE = BoardCamera::ORDER_PIECE_HEIGHT;
+constexpr float DIAL_SPACE = DIAL_SIZE + 30;
 
 RectTransform* RectOf(GameObject* object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
@@ -279,9 +282,9 @@ std::vector<std::string> ShipperController::MissingParts() const {
 namespace {
 
 SkeletonManager* BuildFigure(GameObject* root) {
-    RectTransform* node = build::Node("Figure", root, build::CENTER, {0, -52}, {200, 200});
+    RectTransform* node = build::Node("Figure", root, build::CENTER, {0, -104}, {200, 200});
     GameObject* o = &node->GetGameObject();
-    o->GetTransform().SetLocalScale({0.3f, 0.3f, 1});
+    o->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
     auto* anim = o->AddComponent<SkeletonGraphic>();
     anim->SetRaycastTarget(false);
     anim->SetInitialSkin("skin1");
@@ -296,8 +299,9 @@ SkeletonManager* BuildFigure(GameObject* root) {
 Template ShipperTemplate(const ItemDataSO* items) {
     return [items](Transform* parent) {
         GameObject* parentObject = parent ? &parent->Owner() : nullptr;
-        RectTransform* rootRect = build::Node("Shipper", parentObject, build::CENTER,
-                                              Configs::Gameplay::SHIPPER_ANCHOR, {160, 130});
+        RectTransform* rootRect =
+            build::Node("Shipper", parentObject, build::CENTER, Configs::Gameplay::SHIPPER_ANCHOR,
+                        {260, BoardCamera::LANE_HEIGHT});
         GameObject* root = &rootRect->GetGameObject();
         ShipperController::Parts parts;
         parts.itemShipperUITemplate = ItemShipperUITemplate();
@@ -305,7 +309,7 @@ Template ShipperTemplate(const ItemDataSO* items) {
         parts.shipperSkeleton = BuildFigure(root);
 
         RectTransform* bubble =
-            build::Node("Bubble", root, build::CENTER, {62, 0},
+            build::Node("Bubble", root, build::CENTER, {120, 0},
                         {BUBBLE_LEFT + SLOT_STEP + DIAL_SPACE, BUBBLE_HEIGHT}, {0, 0.5f});
         GameObject* b = &bubble->GetGameObject();
         Image* face = b->AddComponent<Image>();
@@ -316,30 +320,30 @@ Template ShipperTemplate(const ItemDataSO* items) {
         parts.bubble = &b->GetTransform();
 
         RectTransform* group = build::Node("ItemGroup", b, {0, 0.5f}, {BUBBLE_LEFT - 4, 0},
-                                           {SLOT_STEP, 104}, {0, 0.5f});
+                                           {SLOT_STEP, ItemShipperUI::SLOT_HEIGHT}, {0, 0.5f});
         auto* layout = group->GetGameObject().AddComponent<HorizontalLayoutGroup>();
-        layout->SetSpacing(SLOT_STEP - 64);
+        layout->SetSpacing(SLOT_STEP - ItemShipperUI::SLOT_WIDTH);
         layout->SetChildAlignment(TextAnchor::MiddleLeft);
         parts.itemGroup = &group->GetGameObject();
 
-        GameObject* dial =
-            &build::AddImage("CountDown", b, "ui/dial_back", {1, 0.5f}, {-56, 0}, {88, 88})
-                 ->GetGameObject();
+        GameObject* dial = &build::AddImage("CountDown", b, "ui/dial_back", {1, 0.5f},
+                                            {-DIAL_SPACE / 2 + 4, 0}, {DIAL_SIZE, DIAL_SIZE})
+                                ->GetGameObject();
         dial->GetComponent<Image>()->SetRaycastTarget(false);
-        Image* fill =
-            build::AddImage("CountDownFill", dial, "ui/dial", build::CENTER, {}, {88, 88});
+        Image* fill = build::AddImage("CountDownFill", dial, "ui/dial", build::CENTER, {},
+                                      {DIAL_SIZE, DIAL_SIZE});
         fill->SetType(Image::Type::Filled);
         fill->SetFillMethod(Image::FillMethod::Radial360);
         fill->SetFillOrigin(2);
         fill->SetRaycastTarget(false);
         parts.countDownFill = fill;
         parts.countDownText =
-            build::Outlined(build::AddText("CountDownText", dial, "00:00", 28, Color::White(),
-                                           build::CENTER, {0, 0}, {96, 40}),
-                            4);
+            build::Outlined(build::AddText("CountDownText", dial, "00:00", 60, Color::White(),
+                                           build::CENTER, {0, 0}, {DIAL_SIZE, 80}),
+                            6);
 
         parts.adsBtn = build::AddIconButton("AdsBtn", b, "ui/button_green", "icons/advert",
-                                            {1, 0.5f}, {52, 0}, {86, 86});
+                                            {1, 0.5f}, {76, 0}, {124, 124});
         auto* shipper = root->AddComponent<ShipperController>();
         shipper->SetParts(std::move(parts));
         return root;
