@@ -19,6 +19,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -130,6 +132,31 @@ TEST(GameplayView, EveryTrayFitsThePlayAreaAtEveryWindowShapeAndSmallLevelsGetBi
         }
         EXPECT_GT(pixelsPerUnit[kFirstLevel], 1.3f * pixelsPerUnit[kLargestLevel]);
     }
+}
+
+// A lid is as wide as a triple tray, whatever it closes: on a smaller tray at the board's side
+// it sticks out past the tray, and the board is fitted to the screen with it, so it never
+// reaches past the board's edge.
+TEST(GameplayView, TheFittedBoardTakesInEveryLid) {
+    constexpr int kAdvertLidOnAnEdgeDouble = 30;
+    GameplayView view({540, 960}, kAdvertLidOnAnEdgeDouble);
+    const Rect board = BoardCamera::BoardBounds(*view.Stage().StageData());
+    int lids = 0;
+    for (const auto& tray : view.Stage().Trays())
+        for (const auto* sprite : tray->GetGameObject().GetComponentsInChildren<SpriteRenderer>()) {
+            const std::string& name = sprite->GetGameObject().Name();
+            if ((name != "Lid" && name != "LidAds") || !sprite->GetSprite()) continue;
+            const Transform& t = sprite->GetTransform();
+            const Vec2 size = sprite->GetSprite()->WorldSize();
+            const Vec3 scale = t.LossyScale(), at = t.Position();
+            const Rect lid{at.x - size.x * scale.x / 2, at.y - size.y * scale.y / 2,
+                           size.x * scale.x, size.y * scale.y};
+            EXPECT_TRUE(Inside(lid, board))
+                << name << " of " << tray->GetGameObject().Name() << " from x " << lid.x
+                << ", the board from " << board.x;
+            ++lids;
+        }
+    EXPECT_EQ(lids, 3);
 }
 
 // A customer's order is read at a glance while the clock runs: each ordered picture and the

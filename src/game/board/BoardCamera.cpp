@@ -58,7 +58,7 @@ Rect BoardCamera::BoardBounds(const StageDataSO& stage) {
     bool any = false;
     for (const TrayData& tray : stage.Config.TrayData) {
         if (tray.Disable) continue;
-        Rect box = scenes::TrayBounds(tray.Type);
+        Rect box = scenes::TrayBounds(tray.Type, tray.IsAds || tray.IsSkewerLocked());
         box.x += tray.WorldPosition.x;
         box.y += tray.WorldPosition.y;
         bounds = any ? Union(bounds, box) : box;

@@ -1,5 +1,6 @@
 #include "game/board/BoardTemplates.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ constexpr float TRAY_SCALE =
     BoardMetrics::SLOT_SPACING * Sprite::PIXELS_PER_UNIT / TRAY_HOLE_SPACING_ART;
 constexpr float TRAY_BODY_Y = -0.2f;
 constexpr float LID_Y = 0.38f;
+constexpr float LID_ART_WIDTH = 480;
+constexpr float LID_ART_HEIGHT = 420;
 constexpr float LID_ICON_Y = 0.03f;
 constexpr float LID_ICON_SCALE = 0.13f;
 constexpr float DISH_SCALE = 0.28f;
@@ -117,9 +120,14 @@ ParticleEmitter* AddMergeSparkle(TrayType type, GameObject* tray) {
 
 }  // namespace
 
-Rect TrayBounds(TrayType type) {
-    const float width = TrayWidth(type) + TRAY_SIDE_ROOM;
-    const float top = BoardMetrics::SLOT_HEIGHT + SKEWER_HEIGHT / 2;
+Rect TrayBounds(TrayType type, bool lidded) {
+    float width = TrayWidth(type) + TRAY_SIDE_ROOM;
+    float top = BoardMetrics::SLOT_HEIGHT + SKEWER_HEIGHT / 2;
+    // One lid fits every tray, so it is wider than the smaller ones.
+    if (lidded) {
+        width = std::max(width, LID_ART_WIDTH * TRAY_SCALE / Sprite::PIXELS_PER_UNIT);
+        top = std::max(top, LID_Y + LID_ART_HEIGHT * TRAY_SCALE / Sprite::PIXELS_PER_UNIT / 2);
+    }
     const float bottom = BoardMetrics::DISH_HEIGHT - PREVIEW_REACH;
     return {-width / 2, bottom, width, top - bottom};
 }

@@ -19,8 +19,9 @@ struct BoardMetrics {
     static constexpr float DISH_HEIGHT = -0.7f;
 };
 
-// The box around a tray's origin that the tray takes with its skewers, preview and dishes.
-engine::Rect TrayBounds(TrayType type);
+// The box around a tray's origin that the tray takes with its skewers, preview and dishes, and
+// with its lid when it has one (an advert lid or a skewer lock).
+engine::Rect TrayBounds(TrayType type, bool lidded = false);
 
 engine::Template SkewerTemplate();
 engine::Template DishTemplate();

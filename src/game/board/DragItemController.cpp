@@ -23,6 +23,10 @@ constexpr float PICK_TILT = 15;
 constexpr int DRAG_ORDER = 2;
 constexpr int REST_ORDER = 1;
 constexpr float SEND_BACK_TIME = 0.25f;
+// A release this soon after the pick-up, with the skewer barely moved, is a tap: the skewer
+// still shows its lift before it settles, so the tap is seen.
+constexpr float TAP_TIME = 0.2f;
+constexpr float TAP_MOVE = 0.15f;
 
 void PlaySound(Configs::SOUND_INDEX sound) {
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(sound, 1);
@@ -133,10 +137,12 @@ void DragItemController::PickSkewer(Vec2 point) {
         return;
     _dragItem = item;
     _isDrag = true;
-    _positionTarget = item->GetTransform().Position();
+    _positionTarget = _pickPosition = item->GetTransform().Position();
     _positionLastFrame = PointerWorld();
     item->SetBodyOrder(DRAG_ORDER);
-    item->ScaleAndRotateTo(Rng().Below(2) == 0 ? -PICK_TILT : PICK_TILT, PICK_SCALE);
+    _pickTilt = Rng().Below(2) == 0 ? -PICK_TILT : PICK_TILT;
+    _pickTime = Engine::Current().GetTime().TimeSinceStart();
+    item->ScaleAndRotateTo(_pickTilt, PICK_SCALE);
     RestartHint();
     PlaySound(Configs::SOUND_INDEX::SKEWER_UP);
     GameSignal::Item::OnDragAnyItem.Raise();
@@ -184,6 +190,8 @@ void DragItemController::OnUp() {
     // far: a quick flick lands on the tray it was let go over. The skewer flies on from where
     // it is drawn.
     FollowPointer();
+    const bool tap = Engine::Current().GetTime().TimeSinceStart() - _pickTime < TAP_TIME &&
+                     Vec2::Distance(_positionTarget.XY(), _pickPosition.XY()) < TAP_MOVE;
     TrayController* tray = NearestTray(_positionTarget.XY());
     const bool open = tray && !tray->IsBlockAds();
     if (!open || !tray->DropSkewer(item, _positionTarget)) {
@@ -192,7 +200,10 @@ void DragItemController::OnUp() {
         SendBack(item, open ? TrayController::SHAKE_TIME : 0);
     }
     item->SetBodyOrder(REST_ORDER);
-    item->ScaleAndRotateTo(0, 1);
+    if (tap)
+        item->Hop(_pickTilt, PICK_SCALE);
+    else
+        item->ScaleAndRotateTo(0, 1);
     if (auto* stage = StageManager::Instance()) stage->SetStepCount(stage->StepCount() + 1);
     PlaySound(Configs::SOUND_INDEX::SKEWER_DOWN);
     GameSignal::Item::OnDropAnyItem.Raise();

@@ -66,7 +66,10 @@ class DragItemController : public Singleton<DragItemController> {
     engine::Ref<engine::Camera> _cam;
     bool _isDrag = false;
     engine::Vec3 _positionTarget{};
+    engine::Vec3 _pickPosition{};
     engine::Vec3 _positionLastFrame{};
+    float _pickTilt = 0;
+    double _pickTime = 0;  // seconds since start, at the pick-up
     std::array<engine::Collider2D*, 4> _trayOverlaps{};
     bool _checkTrayMode = false;
     float _hintTimeActive = 5;

@@ -80,6 +80,18 @@ void ItemController::ScaleAndRotateTo(float rotation, float value) {
                        .SetLink(this);
 }
 
+void ItemController::Hop(float rotation, float value) {
+    constexpr float lift = 0.12f, settle = 0.2f;
+    _scaleEffect.Kill();
+    Transform& t = GetTransform();
+    _scaleEffect = Sequence::Create()
+                       .Append(Tween::DoScale(t, value, lift))
+                       .Join(Tween::DoRotate(t, rotation, lift))
+                       .Append(Tween::DoScale(t, 1, settle))
+                       .Join(Tween::DoRotate(t, 0, settle))
+                       .SetLink(this);
+}
+
 void ItemController::ActiveVibrateHint(bool active) {
     _vibrateHint.Kill();
     if (!active) return;

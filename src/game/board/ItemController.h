@@ -48,6 +48,8 @@ class ItemController : public engine::Component {
     // seconds, unless the skewer was locked again meanwhile.
     void DisableDrag(float time);
     void ScaleAndRotateTo(float rotation, float value);
+    // Lifts to that turn and scale and settles back, as a pick-up and release would show.
+    void Hop(float rotation, float value);
     void ActiveVibrateHint(bool active);
     bool IsVibrateHintActive() const { return _vibrateHint.IsActive(); }
     void PlaySmoke();

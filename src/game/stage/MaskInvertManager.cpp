@@ -4,6 +4,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UITween.h"
 
@@ -21,13 +22,20 @@ Vec2 LocalOf(RectTransform& rect) {
 
 void MaskInvertManager::SetParts(RectTransform* maskUp, RectTransform* maskDown,
                                  RectTransform* maskLeft, RectTransform* maskRight,
-                                 RectTransform* hand, Vec2 padding) {
+                                 RectTransform* hand, Image* edge, Vec2 padding) {
     _maskUp = maskUp;
     _maskDown = maskDown;
     _maskLeft = maskLeft;
     _maskRight = maskRight;
     _hand = hand;
+    _edge = edge;
     _padding = padding;
+    if (edge) {
+        Color shade = edge->GetColor();
+        _edgeAlpha = shade.a;
+        shade.a = 0;
+        edge->SetColor(shade);
+    }
 }
 
 RectTransform* MaskInvertManager::Panel(int side) const {
@@ -43,6 +51,10 @@ RectTransform* MaskInvertManager::Panel(int side) const {
         default:
             return nullptr;
     }
+}
+
+Image* MaskInvertManager::Edge() const {
+    return _edge.Get();
 }
 
 void MaskInvertManager::Focus(RectTransform* target, float duration) {
@@ -68,6 +80,12 @@ void MaskInvertManager::Focus(RectTransform* target, float duration) {
     Tween::DoSizeDelta(*right, {rightWidth, sideHeight}, duration);
     Tween::DoAnchorPosY(*left, sideY, duration);
     Tween::DoAnchorPosY(*right, sideY, duration);
+    if (Image* edge = _edge.Get()) {
+        RectTransform& rect = edge->GetRectTransform();
+        rect.SetAnchoredPosition(t);
+        rect.SetSizeDelta(s + p * 2.f);
+        Tween::DoFade(*edge, _edgeAlpha, duration);
+    }
 }
 
 void MaskInvertManager::Unfocus(float duration) {
@@ -78,10 +96,12 @@ void MaskInvertManager::Unfocus(float duration) {
         Tween::DoSizeDelta(*panel, {0, 0}, duration);
         if (side >= 2) Tween::DoAnchorPos(*panel, {0, 0}, duration);
     }
+    if (Image* edge = _edge.Get()) Tween::DoFade(*edge, 0, duration);
 }
 
 void MaskInvertManager::OnDestroy() {
     Singleton<MaskInvertManager>::OnDestroy();
     for (int side = 0; side < 4; ++side)
         if (RectTransform* panel = Panel(side)) Tweens::Kill(panel);
+    if (Image* edge = _edge.Get()) Tweens::Kill(edge);
 }

@@ -145,8 +145,11 @@ void BuildTutorialLayer(const BoosterBar& bar, const BoosterDataSO* boosterData)
     RectTransform* down = Panel("MaskDown", root, {0, 0}, {1, 0}, {0.5f, 0});
     RectTransform* left = Panel("MaskLeft", root, {0, 0}, {0, 1}, {0, 0.5f});
     RectTransform* right = Panel("MaskRight", root, {1, 0}, {1, 1}, {1, 0.5f});
+    Image* edge = build::AddImage("MaskEdge", root, "ui/spotlight", CENTER, {}, {0, 0});
+    edge->SetColor(SHADE);
+    edge->SetRaycastTarget(false);
     for (int n = 1; n <= BoosterUIManager::BOOSTER_COUNT; ++n)
         BuildIntroduction(root, bar, boosterData, n);
     RectTransform* hand = Pointer("Hand", root);
-    root->AddComponent<MaskInvertManager>()->SetParts(up, down, left, right, hand);
+    root->AddComponent<MaskInvertManager>()->SetParts(up, down, left, right, hand, edge);
 }

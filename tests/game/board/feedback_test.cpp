@@ -94,6 +94,28 @@ TEST_F(FeedbackTest, DragLightsOnlyTheTrayThatWouldTakeTheSkewer) {
     EXPECT_EQ(SlotItem(1, 1), item);
 }
 
+// A tap lifts and lets go within a frame or two; the skewer still shows its lift and settles
+// back in its slot, so the player sees the tap was taken.
+TEST_F(FeedbackTest, ATappedSkewerHopsAndSettlesInItsSlot) {
+    ItemController* item = SlotItem(0, 0);
+    const Vec3 at = item->GetTransform().Position();
+    Press(at);
+    Release(at);
+    float lift = 1, turn = 0;
+    for (int i = 0; i < 30; ++i) {
+        lift = std::max(lift, item->GetTransform().LocalScale().x);
+        turn =
+            std::max(turn, std::abs(std::remainder(item->GetTransform().LocalRotation(), 360.f)));
+        Frames(1);
+    }
+    EXPECT_GT(lift, 1.15f);
+    EXPECT_GT(turn, 10);
+    EXPECT_NEAR(item->GetTransform().LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(std::remainder(item->GetTransform().LocalRotation(), 360.f), 0, 1e-3f);
+    EXPECT_EQ(SlotItem(0, 0), item);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"up", "down"}));
+}
+
 TEST_F(FeedbackTest, DropOnAFullTrayShakesItThenTheSkewerGoesBack) {
     const Vec3 rest = Tray(2).GetTransform().Position();
     ItemController* item = SlotItem(0, 0);

@@ -13,6 +13,7 @@
 #include "game/stage/UITarget.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
 
 using engine::Vec3;
 using State = Configs::GameState;
@@ -221,7 +222,9 @@ TEST_F(TutorialTest, TheTraySweepsSpotlightGivesWayOnceArmedSoTheTrayCanBePicked
     EXPECT_EQ(engine::Store().GetInt("Tutorial_Booster4_Complete", 0), 1);
 }
 
-TEST_F(TutorialTest, TheSpotlightLeavesARectangleAroundTheTargetPaddedOnEachSide) {
+// The rectangle's rim is shaded as the panels are, fading to clear around the target, so the
+// light has no hard edge.
+TEST_F(TutorialTest, TheSpotlightLeavesARectangleAroundTheTargetPaddedOnEachSideWithASoftRim) {
     PlayWithTutorials(CustomerStage(), Table({}));
     MaskInvertManager& mask = *MaskInvertManager::Instance();
     auto* root = mask.Panel(0)->ParentRect();
@@ -249,8 +252,17 @@ TEST_F(TutorialTest, TheSpotlightLeavesARectangleAroundTheTargetPaddedOnEachSide
             EXPECT_NEAR(side.height, hole.height + 2 * pad.y, 0.5f);
         }
         EXPECT_TRUE(HandShown());
+        ASSERT_NE(mask.Edge(), nullptr);
+        const engine::Rect rim = mask.Edge()->GetRectTransform().CanvasRect();
+        EXPECT_NEAR(rim.x, hole.x - pad.x, 0.5f);
+        EXPECT_NEAR(rim.y, hole.y - pad.y, 0.5f);
+        EXPECT_NEAR(rim.width, hole.width + 2 * pad.x, 0.5f);
+        EXPECT_NEAR(rim.height, hole.height + 2 * pad.y, 0.5f);
+        const auto* panel = mask.Panel(0)->GetGameObject().GetComponent<engine::Image>();
+        EXPECT_EQ(mask.Edge()->GetColor(), panel->GetColor());
         mask.Unfocus(0.25f);
         Seconds(0.4f);
+        EXPECT_EQ(mask.Edge()->GetColor().a, 0);
         for (int side = 0; side < 4; ++side)
             EXPECT_NEAR(
                 mask.Panel(side)->CanvasRect().width * mask.Panel(side)->CanvasRect().height, 0,
