@@ -120,8 +120,7 @@ class Window {
         _saved = _placement;
         const WindowRect& r = _placement.rect;
         _window = SDL_CreateWindow("Ember Trays", r.x, r.y, r.width, r.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (_placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             engine::LogError("cannot open the window: {}", SDL_GetError());
             return false;
@@ -136,6 +135,7 @@ class Window {
         SetIcon(_window);
         _renderer = renderer.get();
         engine::RenderSystem::Current().SetRenderer(std::move(renderer));
+        if (_placement.fullscreen) SetFullscreen(true);
         return true;
     }
 
@@ -296,11 +296,32 @@ class Window {
         }
     }
 
-    void ToggleFullscreen() {
-        _placement.fullscreen = !_placement.fullscreen;
-        if (SDL_SetWindowFullscreen(_window,
-                                    _placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    void ToggleFullscreen() { SetFullscreen(!_placement.fullscreen); }
+
+    // Fullscreen is the window manager's to grant; with none (a bare X server, a kiosk) nobody
+    // answers, and the window would keep its size while the game drew for the whole display.
+    // So the window covers its display itself before it asks, and takes its plain rectangle
+    // back itself after it leaves.
+    void SetFullscreen(bool on) {
+        _placement.fullscreen = on;
+        if (on) CoverDisplay();
+        if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             engine::LogWarning("cannot change fullscreen: {}", SDL_GetError());
+        if (on) return;
+        // The rectangle is the frame's; the window is placed by its inside.
+        const WindowRect& r = _placement.rect;
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+        SDL_SetWindowSize(_window, r.width, r.height);
+        SDL_SetWindowPosition(_window, r.x + left, r.y + top);
+    }
+
+    void CoverDisplay() {
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(_window);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+        SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+        SDL_SetWindowSize(_window, bounds.w, bounds.h);
     }
 
     // Only a plain window's rectangle is worth reopening at; fullscreen and maximised ones are
