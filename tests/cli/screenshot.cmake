@@ -57,9 +57,10 @@ if(XVFB_RUN AND XDOTOOL)
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                    sh ${CMAKE_CURRENT_LIST_DIR}/window_flick.sh $<TARGET_FILE:embertrays>)
   set_tests_properties(cli_window_flick PROPERTIES TIMEOUT 240)
-  # No window manager runs here: fullscreen is the window's own doing.
+  # No window manager runs here: fullscreen is the window's own doing. Nothing else holds the
+  # display between the two starts, so the server must not reset when the first game quits.
   add_test(NAME cli_window_bare_fullscreen
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset"
                    sh ${CMAKE_CURRENT_LIST_DIR}/window_bare.sh $<TARGET_FILE:embertrays> 1280 1024)
   set_tests_properties(cli_window_bare_fullscreen PROPERTIES TIMEOUT 120 ENVIRONMENT
                        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan_system.supp")
