@@ -86,7 +86,8 @@ auto AvatarPopup::PartList() {
         WirePart("_avatarOptionGroup", &Parts::avatarOptionGroup, &AvatarPopup::_avatarOptionGroup),
         WirePart("_saveBtn", &Parts::saveBtn, &AvatarPopup::_saveBtn),
         WirePart("_closeBtn", &Parts::closeBtn, &AvatarPopup::_closeBtn),
-        WirePart("_avatarDataSO", &Parts::avatarDataSO, &AvatarPopup::_avatarDataSO)};
+        WirePart("_avatarDataSO", &Parts::avatarDataSO, &AvatarPopup::_avatarDataSO),
+        MemberPart("_avatarOptionTemplate", &AvatarPopup::_avatarOptionTemplate)};
 }
 
 void AvatarPopup::SetParts(Parts parts) {
@@ -97,7 +98,6 @@ void AvatarPopup::SetParts(Parts parts) {
 std::vector<std::string> AvatarPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
     RequireParts(missing, *this, PartList());
-    RequirePart(missing, _avatarOptionTemplate, "_avatarOptionTemplate");
     return missing;
 }
 

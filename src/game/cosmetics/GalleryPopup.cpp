@@ -25,7 +25,8 @@ auto GalleryPopup::PartList() {
     return std::tuple{WirePart("_txtPage", &Parts::txtPage, &GalleryPopup::_txtPage),
                       WirePart("_btnPrev", &Parts::btnPrev, &GalleryPopup::_btnPrev),
                       WirePart("_btnNext", &Parts::btnNext, &GalleryPopup::_btnNext),
-                      WirePart("_btnClose", &Parts::btnClose, &GalleryPopup::_btnClose)};
+                      WirePart("_btnClose", &Parts::btnClose, &GalleryPopup::_btnClose),
+                      MemberPart("_itemData", &GalleryPopup::_itemData)};
 }
 
 void GalleryPopup::SetParts(const Parts& parts) {
@@ -38,7 +39,6 @@ std::vector<std::string> GalleryPopup::MissingParts() const {
     if (std::ranges::any_of(_items, [](const Ref<Image>& item) { return !item; }))
         missing.emplace_back("_items");
     RequireParts(missing, *this, PartList());
-    RequirePart(missing, _itemData, "_itemData");
     return missing;
 }
 

@@ -32,7 +32,9 @@ auto GalleryView::PartList() {
                       WirePart("_canvas", &Parts::canvas, &GalleryView::_canvas),
                       WirePart("_flipMesh", &Parts::flipMesh, &GalleryView::_flipMesh),
                       WirePart("_btnClose", &Parts::btnClose, &GalleryView::_btnClose),
-                      WirePart("_book", &Parts::book, &GalleryView::_book)};
+                      WirePart("_book", &Parts::book, &GalleryView::_book),
+                      MemberPart("_pages", &GalleryView::_pages),
+                      MemberPart("_btnNavigation", &GalleryView::_btnNavigation)};
 }
 
 void GalleryView::SetParts(const Parts& parts) {
@@ -46,10 +48,6 @@ void GalleryView::SetParts(const Parts& parts) {
 std::vector<std::string> GalleryView::MissingParts() const {
     std::vector<std::string> missing;
     RequireParts(missing, *this, PartList());
-    RequirePart(missing, _pages[0], "_pages[0]");
-    RequirePart(missing, _pages[1], "_pages[1]");
-    RequirePart(missing, _btnNavigation[0], "_btnNavigation[0]");
-    RequirePart(missing, _btnNavigation[1], "_btnNavigation[1]");
     if (_data.size() < 2) missing.emplace_back("_data (two pages at least)");
     return missing;
 }

@@ -126,22 +126,23 @@ bool OutfitOption::IsNotifyShown() const {
 
 // ---- Slot tab
 
+auto OutfitSlot::PartList() {
+    return std::tuple{WirePart("_preview", &Parts::preview, &OutfitSlot::_preview),
+                      WirePart("_highlight", &Parts::highlight, &OutfitSlot::_highlight),
+                      WirePart("_notify", &Parts::notify, &OutfitSlot::_notify),
+                      WirePart("_button", &Parts::button, &OutfitSlot::_button),
+                      MemberPart("_controller", &OutfitSlot::_controller)};
+}
+
 void OutfitSlot::SetParts(const Parts& parts, Configs::SKIN_SLOT slot, OutfitPopup* controller) {
-    _preview = parts.preview;
-    _highlight = parts.highlight;
-    _notify = parts.notify;
-    _button = parts.button;
+    CopyParts(*this, parts, PartList());
     _slot = slot;
     _controller = controller;
 }
 
 std::vector<std::string> OutfitSlot::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _preview, "_preview");
-    RequirePart(missing, _highlight, "_highlight");
-    RequirePart(missing, _notify, "_notify");
-    RequirePart(missing, _button, "_button");
-    RequirePart(missing, _controller, "_controller");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 
@@ -215,7 +216,8 @@ auto OutfitPopup::PartList() {
     return std::tuple{WirePart("_scrollRect", &Parts::scrollRect, &OutfitPopup::_scrollRect),
                       WirePart("_content", &Parts::content, &OutfitPopup::_content),
                       WirePart("_closeBtn", &Parts::closeBtn, &OutfitPopup::_closeBtn),
-                      WirePart("_textCount", &Parts::textCount, &OutfitPopup::_textCount)};
+                      WirePart("_textCount", &Parts::textCount, &OutfitPopup::_textCount),
+                      MemberPart("_optionTemplate", &OutfitPopup::_optionTemplate)};
 }
 
 void OutfitPopup::SetParts(Parts parts) {
@@ -230,7 +232,6 @@ std::vector<std::string> OutfitPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
     if (_slots.empty()) missing.emplace_back("_slots");
     RequireParts(missing, *this, PartList());
-    RequirePart(missing, _optionTemplate, "_optionTemplate");
     return missing;
 }
 

@@ -83,6 +83,8 @@ class OutfitSlot : public engine::Component, public WiredParts {
     void OnDisable() override;
 
   private:
+    // The parts the template hands over, listed once for the copy and the check.
+    static auto PartList();
     const std::vector<SkinDataSO>* Data();
     bool CheckNotify();
     void UpdatePicture();

@@ -35,10 +35,14 @@ void RewardCollectPopup::SetParts(const RewardIconSO* rewardIconSO, Template ent
     _confirmBtn = Ref<GameButton>(confirmBtn);
 }
 
+auto RewardCollectPopup::PartList() {
+    return std::tuple{MemberPart("_itemContainer", &RewardCollectPopup::_itemContainer),
+                      MemberPart("_confirmBtn", &RewardCollectPopup::_confirmBtn)};
+}
+
 std::vector<std::string> RewardCollectPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _itemContainer, "_itemContainer");
-    RequirePart(missing, _confirmBtn, "_confirmBtn");
+    RequireParts(missing, *this, PartList());
     if (!_entry) missing.emplace_back("the entry template");
     if (!_rewardIconSO) missing.emplace_back("_rewardIconSO");
     return missing;

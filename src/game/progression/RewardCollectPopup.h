@@ -38,6 +38,8 @@ class RewardCollectPopup : public Popup {
     void Start() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     ItemAmount* Entry(size_t index, bool& created);
     void Pop(ItemAmount& entry, int shown);
 

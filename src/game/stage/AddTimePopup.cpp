@@ -68,11 +68,15 @@ void AddTimePopup::OnClickClose() {
     ui->ShowLosePopup();
 }
 
+auto AddTimePopup::PartList() {
+    return std::tuple{MemberPart("_addTimeBtn", &AddTimePopup::_addTimeBtn),
+                      MemberPart("_addTimeGoldBtn", &AddTimePopup::_addTimeGoldBtn),
+                      MemberPart("_closeBtn", &AddTimePopup::_closeBtn)};
+}
+
 std::vector<std::string> AddTimePopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _addTimeBtn, "_addTimeBtn");
-    RequirePart(missing, _addTimeGoldBtn, "_addTimeGoldBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

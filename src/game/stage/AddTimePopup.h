@@ -15,6 +15,8 @@ class AddTimePopup : public Popup {
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void OnClickAddTimeAds();
     void OnClickAddTimeByGold();
     void AddTime(bool activeEvent);

@@ -30,10 +30,14 @@ void Booster3Effect::SetParts(RectTransform* frame, Text* timerTxt) {
     _timerTxt = timerTxt;
 }
 
+auto Booster3Effect::PartList() {
+    return std::tuple{MemberPart("_frame", &Booster3Effect::_frame),
+                      MemberPart("_timerTxt", &Booster3Effect::_timerTxt)};
+}
+
 std::vector<std::string> Booster3Effect::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _frame, "_frame");
-    RequirePart(missing, _timerTxt, "_timerTxt");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -25,6 +25,8 @@ class Booster3Effect : public Popup {
     void OnDisable() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void Finish();
 
     engine::Ref<engine::RectTransform> _frame;

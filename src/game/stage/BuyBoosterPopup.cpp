@@ -30,16 +30,21 @@ void BuyBoosterPopup::SetButtons(GameButton* gold, GameButton* ads, GameButton* 
     _cheatBtn = cheat;
 }
 
+auto BuyBoosterPopup::PartList() {
+    return std::tuple{
+        MemberPart("_boosterNameTxt", &BuyBoosterPopup::_boosterNameTxt),
+        MemberPart("_boosterDescriptionTxt", &BuyBoosterPopup::_boosterDescriptionTxt),
+        MemberPart("_boosterPriceTxt", &BuyBoosterPopup::_boosterPriceTxt),
+        MemberPart("_boosterIcon", &BuyBoosterPopup::_boosterIcon),
+        MemberPart("_buyByGoldBtn", &BuyBoosterPopup::_buyByGoldBtn),
+        MemberPart("_buyByAdsBtn", &BuyBoosterPopup::_buyByAdsBtn),
+        MemberPart("_closeBtn", &BuyBoosterPopup::_closeBtn),
+        MemberPart("_cheatBtn", &BuyBoosterPopup::_cheatBtn)};
+}
+
 std::vector<std::string> BuyBoosterPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _boosterNameTxt, "_boosterNameTxt");
-    RequirePart(missing, _boosterDescriptionTxt, "_boosterDescriptionTxt");
-    RequirePart(missing, _boosterPriceTxt, "_boosterPriceTxt");
-    RequirePart(missing, _boosterIcon, "_boosterIcon");
-    RequirePart(missing, _buyByGoldBtn, "_buyByGoldBtn");
-    RequirePart(missing, _buyByAdsBtn, "_buyByAdsBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
-    RequirePart(missing, _cheatBtn, "_cheatBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

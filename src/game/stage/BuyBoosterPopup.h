@@ -32,6 +32,8 @@ class BuyBoosterPopup : public Popup {
     void OnEnable() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void UpdateUI();
     void OnClickBuyByGold();
     void OnClickBuyByAds();

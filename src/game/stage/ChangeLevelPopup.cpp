@@ -62,11 +62,15 @@ void ChangeLevelPopup::OnClickLevel(int level) {
             stage->SpawnStageByData(data);
 }
 
+auto ChangeLevelPopup::PartList() {
+    return std::tuple{MemberPart("_group", &ChangeLevelPopup::_group),
+                      MemberPart("_levelOptionTemplate", &ChangeLevelPopup::_levelOptionTemplate),
+                      MemberPart("_closeBtn", &ChangeLevelPopup::_closeBtn)};
+}
+
 std::vector<std::string> ChangeLevelPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _group, "_group");
-    RequirePart(missing, _levelOptionTemplate, "_levelOptionTemplate");
-    RequirePart(missing, _closeBtn, "_closeBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

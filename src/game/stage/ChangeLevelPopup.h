@@ -18,6 +18,8 @@ class ChangeLevelPopup : public Popup {
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void OnClickLevel(int level);
 
     engine::Ref<engine::GameObject> _group;

@@ -63,10 +63,14 @@ void ItemShipperUI::OnDestroy() {
     Tweens::Kill(this);
 }
 
+auto ItemShipperUI::PartList() {
+    return std::tuple{MemberPart("_iconItem", &ItemShipperUI::_iconItem),
+                      MemberPart("_completeIcon", &ItemShipperUI::_completeIcon)};
+}
+
 std::vector<std::string> ItemShipperUI::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _iconItem, "_iconItem");
-    RequirePart(missing, _completeIcon, "_completeIcon");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

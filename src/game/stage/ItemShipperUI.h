@@ -34,6 +34,8 @@ class ItemShipperUI : public engine::Component, public WiredParts {
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     engine::Ref<engine::Image> _iconItem;
     engine::Ref<engine::Image> _completeIcon;
     int _itemId = -1;

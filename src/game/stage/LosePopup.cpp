@@ -91,10 +91,14 @@ void LosePopup::OnClickHome() {
         false, [](bool) { LoadGameScene(Configs::SCENE_INDEX::HOME); }, false);
 }
 
+auto LosePopup::PartList() {
+    return std::tuple{MemberPart("_restartButton", &LosePopup::_restartButton),
+                      MemberPart("_homeBtn", &LosePopup::_homeBtn)};
+}
+
 std::vector<std::string> LosePopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _restartButton, "_restartButton");
-    RequirePart(missing, _homeBtn, "_homeBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -20,6 +20,8 @@ class LosePopup : public Popup {
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void OnClickRestart();
     void OnClickHome();
     void Replay();

@@ -49,17 +49,19 @@ RectTransform* RectOf(GameObject* object) {
 
 auto ShipperController::PartList() {
     return std::tuple{
+        MemberPart("_itemShipperUITemplate", &ShipperController::_itemShipperUITemplate),
         WirePart("_itemGroup", &Parts::itemGroup, &ShipperController::_itemGroup),
         WirePart("_countDownText", &Parts::countDownText, &ShipperController::_countDownText),
         WirePart("_countDownFill", &Parts::countDownFill, &ShipperController::_countDownFill),
         WirePart("_shipperSkeleton", &Parts::shipperSkeleton, &ShipperController::_shipperSkeleton),
-        WirePart("_adsBtn", &Parts::adsBtn, &ShipperController::_adsBtn)};
+        WirePart("_adsBtn", &Parts::adsBtn, &ShipperController::_adsBtn),
+        WirePart("itemDataSo", &Parts::itemDataSo, &ShipperController::itemDataSo),
+        MemberPart("_bubble", &ShipperController::_bubble)};
 }
 
 void ShipperController::SetParts(Parts parts) {
     _itemShipperUITemplate = std::move(parts.itemShipperUITemplate);
     CopyParts(*this, parts, PartList());
-    itemDataSo = parts.itemDataSo;
     _bubble = Ref<GameObject>(parts.bubble ? &parts.bubble->Owner() : nullptr);
 }
 
@@ -270,10 +272,7 @@ void ShipperController::Clear() {
 
 std::vector<std::string> ShipperController::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _itemShipperUITemplate, "_itemShipperUITemplate");
     RequireParts(missing, *this, PartList());
-    RequirePart(missing, itemDataSo, "itemDataSo");
-    RequirePart(missing, _bubble, "_bubble");
     return missing;
 }
 

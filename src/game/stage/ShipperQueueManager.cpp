@@ -116,10 +116,14 @@ void ShipperQueueManager::StandInQueue() {
     }
 }
 
+auto ShipperQueueManager::PartList() {
+    return std::tuple{MemberPart("_levelTxt", &ShipperQueueManager::_levelTxt),
+                      MemberPart("_shipperWalk", &ShipperQueueManager::_shipperWalk)};
+}
+
 std::vector<std::string> ShipperQueueManager::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _levelTxt, "_levelTxt");
-    RequirePart(missing, _shipperWalk, "_shipperWalk");
+    RequireParts(missing, *this, PartList());
     if (_shippersQueue.empty()) missing.emplace_back("_shippersQueue");
     for (const auto& figure : _shippersQueue)
         if (!figure) missing.emplace_back("_shippersQueue entry");

@@ -34,6 +34,8 @@ class ShipperQueueManager : public engine::Component, public WiredParts {
     std::vector<std::string> MissingParts() const override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void StepForward();
     void StandInQueue();
 

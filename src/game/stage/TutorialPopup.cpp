@@ -18,9 +18,13 @@ void TutorialPopup::SetCloseBtn(GameButton* closeBtn) {
     _closeBtn = closeBtn;
 }
 
+auto TutorialPopup::PartList() {
+    return std::tuple{MemberPart("_closeBtn", &TutorialPopup::_closeBtn)};
+}
+
 std::vector<std::string> TutorialPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _closeBtn, "_closeBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

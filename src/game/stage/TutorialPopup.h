@@ -27,6 +27,8 @@ class TutorialPopup : public Popup {
     void OnEnable() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     engine::Ref<GameButton> _closeBtn;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "game/shell/GameLayers.h"
 #include "game/shell/WiredParts.h"
 #include "platform/physics/Layers.h"
@@ -38,27 +40,35 @@ TEST_F(TemplatesTest, EveryRegisteredTemplateBuildsWithItsPartsWired) {
     }
 }
 
-// One list of parts serves both the copy from the template and the check for what is unset.
+// One list of parts serves both the copy from the template and the check for what is unset;
+// a part the template sets on the member itself is checked, in its place, but never copied over.
 TEST(WiredPartsTest, OneListCopiesThePartsAndNamesTheUnsetOnes) {
     struct Holder {
         struct Parts {
             const int* label = nullptr;
             const int* button = nullptr;
         };
+        const int* _set = nullptr;
         const int* _label = nullptr;
+        std::array<const int*, 2> _row{};
         const int* _button = nullptr;
         static auto PartList() {
-            return std::tuple{WirePart("_label", &Parts::label, &Holder::_label),
+            return std::tuple{MemberPart("_set", &Holder::_set),
+                              WirePart("_label", &Parts::label, &Holder::_label),
+                              MemberPart("_row", &Holder::_row),
                               WirePart("_button", &Parts::button, &Holder::_button)};
         }
     };
     const int label = 1;
     Holder holder;
+    holder._set = &label;
+    holder._row[0] = &label;
     CopyParts(holder, Holder::Parts{.label = &label}, Holder::PartList());
     EXPECT_EQ(holder._label, &label);
+    EXPECT_EQ(holder._set, &label);
     std::vector<std::string> missing;
     RequireParts(missing, holder, Holder::PartList());
-    EXPECT_EQ(missing, std::vector<std::string>{"_button"});
+    EXPECT_EQ(missing, (std::vector<std::string>{"_row[1]", "_button"}));
 }
 
 // The names the game gives the engine stand at the numbers its templates use.

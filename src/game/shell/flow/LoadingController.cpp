@@ -27,10 +27,14 @@ void LoadingController::SetParts(Slider* progressBar, SkeletonGraphic* character
     _character = character;
 }
 
+auto LoadingController::PartList() {
+    return std::tuple{MemberPart("_progressBar", &LoadingController::_progressBar),
+                      MemberPart("_character", &LoadingController::_character)};
+}
+
 std::vector<std::string> LoadingController::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _progressBar, "_progressBar");
-    RequirePart(missing, _character, "_character");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -47,6 +47,8 @@ class LoadingController : public engine::Component, public WiredParts {
     void OnDestroy() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void DressCharacter();
     engine::Routine Progress();
     void HandOver();

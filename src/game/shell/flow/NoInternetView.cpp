@@ -20,9 +20,13 @@ void NoInternetView::SetParts(GameButton* retryBtn) {
     _retryBtn = retryBtn;
 }
 
+auto NoInternetView::PartList() {
+    return std::tuple{MemberPart("_retryBtn", &NoInternetView::_retryBtn)};
+}
+
 std::vector<std::string> NoInternetView::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _retryBtn, "_retryBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -27,6 +27,8 @@ class NoInternetView : public engine::Component, public WiredParts {
     void Start() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void ShowToast();
     engine::Routine AllowToastLater();
 

@@ -30,13 +30,17 @@ void HeartRestorePopup::SetButtons(GameButton* ads, GameButton* gold, GameButton
     _cheatBtn = cheat;
 }
 
+auto HeartRestorePopup::PartList() {
+    return std::tuple{MemberPart("_currentHeartTxt", &HeartRestorePopup::_currentHeartTxt),
+                      MemberPart("_heartTimeTxt", &HeartRestorePopup::_heartTimeTxt),
+                      MemberPart("_addHeartAdsBtn", &HeartRestorePopup::_addHeartAdsBtn),
+                      MemberPart("_addHeartGoldBtn", &HeartRestorePopup::_addHeartGoldBtn),
+                      MemberPart("_closeBtn", &HeartRestorePopup::_closeBtn)};
+}
+
 std::vector<std::string> HeartRestorePopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _currentHeartTxt, "_currentHeartTxt");
-    RequirePart(missing, _heartTimeTxt, "_heartTimeTxt");
-    RequirePart(missing, _addHeartAdsBtn, "_addHeartAdsBtn");
-    RequirePart(missing, _addHeartGoldBtn, "_addHeartGoldBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -32,6 +32,8 @@ class HeartRestorePopup : public Popup {
     void OnEnable() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void SetButtonsInteractable(bool interactable);
     void AddHeart();
     void Close();

@@ -73,9 +73,13 @@ void Popup::CancelHide() {
     _hiding = false;
 }
 
+auto Popup::PartList() {
+    return std::tuple{MemberPart("_mainUI", &Popup::_mainUI)};
+}
+
 std::vector<std::string> Popup::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _mainUI, "_mainUI");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -46,6 +46,8 @@ class Popup : public engine::Component, public WiredParts {
     bool _isInitialized = false;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     engine::CanvasGroup& Group();
     bool _hiding = false;
 };

@@ -14,11 +14,15 @@ void QuitPopup::SetButtons(GameButton* quit, GameButton* stay, GameButton* close
     _closeBtn = close;
 }
 
+auto QuitPopup::PartList() {
+    return std::tuple{MemberPart("_quitBtn", &QuitPopup::_quitBtn),
+                      MemberPart("_stayBtn", &QuitPopup::_stayBtn),
+                      MemberPart("_closeBtn", &QuitPopup::_closeBtn)};
+}
+
 std::vector<std::string> QuitPopup::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _quitBtn, "_quitBtn");
-    RequirePart(missing, _stayBtn, "_stayBtn");
-    RequirePart(missing, _closeBtn, "_closeBtn");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

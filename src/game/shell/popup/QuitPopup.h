@@ -20,6 +20,8 @@ class QuitPopup : public Popup {
     void Start() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     engine::Ref<GameButton> _quitBtn, _stayBtn, _closeBtn;
 };
 

@@ -22,11 +22,15 @@ void Rating::SetButtons(GameButton* no, GameButton* yes, GameButton* close) {
     _btnClose = close;
 }
 
+auto Rating::PartList() {
+    return std::tuple{MemberPart("_btnNo", &Rating::_btnNo),
+                      MemberPart("_btnYes", &Rating::_btnYes),
+                      MemberPart("_btnClose", &Rating::_btnClose)};
+}
+
 std::vector<std::string> Rating::MissingParts() const {
     std::vector<std::string> missing = Popup::MissingParts();
-    RequirePart(missing, _btnNo, "_btnNo");
-    RequirePart(missing, _btnYes, "_btnYes");
-    RequirePart(missing, _btnClose, "_btnClose");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

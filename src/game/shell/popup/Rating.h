@@ -21,6 +21,8 @@ class Rating : public Popup {
     void Awake() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     void Close();
 
     engine::Ref<GameButton> _btnNo, _btnYes, _btnClose;

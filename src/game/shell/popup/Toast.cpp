@@ -45,10 +45,14 @@ void Toast::ShowToast(const std::string& mess, float height, float time) {
         .OnComplete([this] { Engine::Current().Destroy(&GetGameObject()); });
 }
 
+auto Toast::PartList() {
+    return std::tuple{MemberPart("_text", &Toast::_text),
+                      MemberPart("_canvasGroup", &Toast::_canvasGroup)};
+}
+
 std::vector<std::string> Toast::MissingParts() const {
     std::vector<std::string> missing;
-    RequirePart(missing, _text, "_text");
-    RequirePart(missing, _canvasGroup, "_canvasGroup");
+    RequireParts(missing, *this, PartList());
     return missing;
 }
 

@@ -22,6 +22,8 @@ class Toast : public engine::Component, public WiredParts {
     void OnDestroy() override;
 
   private:
+    // The parts the template sets, listed once for the missing-part check.
+    static auto PartList();
     float _duration = 3;
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
