@@ -115,11 +115,11 @@ drag_allocs=""
 solver_rate=""
 if [ -n "$csv" ] && [ -f "$csv/bench_board.csv" ]; then
     drag_us=$(awk -F, '/^"BoardDragFrame"/ { print $3 }' "$csv/bench_board.csv")
-    drag_allocs=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "\"allocs_per_frame\"") c = i }
+    drag_allocs=$(awk -F, '/^name,/ { for (i = 1; i <= NF; i++) if ($i == "\"allocs_per_frame\"") c = i }
         /^"BoardDragFrame"/ { print $c }' "$csv/bench_board.csv")
 fi
 if [ -n "$csv" ] && [ -f "$csv/bench_solver.csv" ]; then
-    solver_rate=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "\"states_per_second\"") c = i }
+    solver_rate=$(awk -F, '/^name,/ { for (i = 1; i <= NF; i++) if ($i == "\"states_per_second\"") c = i }
         /^"SolveAllShippedLevels/ { print $c }' "$csv/bench_solver.csv")
 fi
 
@@ -193,7 +193,7 @@ END {
     big = frame("bot_1_" auto "_1080x1920", "bot_n_" auto "_1080x1920")
     goal("CPU per frame, bot playing, 1080x1920", sprintf("%.3g ms", big * 1000), "2 ms", big <= 0.002)
     if (drag_us != "")
-        goal("headless drag frame, allocations", sprintf("%.3g ms, %s", drag_us / 1000, drag_allocs + 0),
+        goal("headless drag frame, allocations a frame", sprintf("%.3g ms, %.3g", drag_us / 1000, drag_allocs),
              "0.2 ms, 0", drag_us < 200 && drag_allocs + 0 == 0)
     if (solver_rate != "")
         goal("solver, states a second", sprintf("%.3g M", solver_rate / 1e6), "3 M", solver_rate >= 3e6)
