@@ -27,6 +27,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/PreviewKeyValueStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/time/Random.h"
 #include "scenes/GameplayScene.h"
@@ -94,6 +95,10 @@ bool OpenPlayerData(const Options& options) {
     const bool persistent = sqlite->IsPersistent();
     std::unique_ptr<engine::KeyValueStore> store = std::move(sqlite);
     if (options.wrapProfile) store = options.wrapProfile(std::move(store));
+    // A run that only looks at a screen shows the profile and changes nothing in it: no heart
+    // charged for the level it opens, no popup's grant kept.
+    if (!options.screenshot.empty() || !options.show.empty())
+        store = std::make_unique<engine::PreviewKeyValueStore>(std::move(store));
     engine::SetStore(std::move(store));
     if (!persistent) return false;
     const std::filesystem::path settings = options.servicesFile.empty()

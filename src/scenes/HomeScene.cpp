@@ -176,6 +176,9 @@ void HomeCanvas(Scene& scene) {
     parts.playBtn = build::AddButton("Play", canvas, "ui/button_green", "LEVEL 1", build::BOTTOM,
                                      {0, 230}, {600, 210});
     parts.levelText = parts.playBtn->GetGameObject().GetComponentInChildren<Text>();
+    parts.noticeText = build::Outlined(build::AddText("Notice", canvas, "", 46, Color::White(),
+                                                      build::BOTTOM, {0, 400}, {1000, 80}),
+                                       4);
     // Boosters and hearts won at home fly into Play, where they are spent.
     parts.playBtn->GetGameObject().AddComponent<UITarget>(UITargetType::Play);
     canvas->AddComponent<HomeController>()->SetParts(parts);

@@ -120,9 +120,7 @@ void DragItemController::PickTray(Vec2 point) {
     if (!tray || !stage || !tray->IsAnyItemOnTray() || !stage->ForceMergeTray(tray)) return;
     stage->DisableTutBooster4();
     _checkTrayMode = false;
-    BoosterData::SetBooster4Amount(BoosterData::Booster4Amount() - 1);
-    EventManager::EmitEvent(EventManager::EVENT_TYPE::ACTIVE_BOOSTER4);
-    EventManager::EmitEvent(EventManager::EVENT_TYPE::ACTIVE_ANY_BOOSTER);
+    if (stage) stage->SpendBooster(4);
 }
 
 void DragItemController::PickSkewer(Vec2 point) {

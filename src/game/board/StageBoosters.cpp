@@ -15,6 +15,7 @@
 #include "game/stage/GameplayUIManager.h"
 #include "game/stage/ShipperManager.h"
 #include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine;
@@ -63,8 +64,10 @@ bool StageManager::BoosterReady(int booster) {
     return false;
 }
 
+// The stock and the daily tasks counting the use are one change.
 void StageManager::SpendBooster(int booster) {
-    SetBoosterStock(booster, BoosterStock(booster) - 1);
+    engine::StoreTransaction together;
+    SetBoosterStock(booster, std::max(0, BoosterStock(booster) - 1));
     EventManager::EmitEvent(BOOSTER_EVENTS[booster - 1]);
     EventManager::EmitEvent(Type::ACTIVE_ANY_BOOSTER);
 }

@@ -94,6 +94,8 @@ class StageManager : public Singleton<StageManager> {
     void Lose(bool isLoseByShipper);
     // The chest of the win: the wins it needs, and what this win opened (empty: none).
     int GetTargetWinStreak() const;
+    // Spends one of the booster (never below none) and announces it.
+    static void SpendBooster(int booster);
     std::vector<RewardData> GetChestLevelReward() const;
 
     // Properties.
@@ -149,8 +151,6 @@ class StageManager : public Singleton<StageManager> {
     std::vector<ForceMergePlace> ForceMergePartners(const TrayController* trayTarget,
                                                     const ItemController* itemTarget) const;
     ItemController* FirstForceMergeItem(const TrayController& tray) const;
-    // Spends one of the booster and announces it.
-    static void SpendBooster(int booster);
     // The guard of every booster button: false when it must not act now.
     bool BoosterReady(int booster);
     void ShowSuggestBooster(int booster, bool isShow) const;

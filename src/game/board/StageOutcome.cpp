@@ -9,9 +9,9 @@
 #include "game/progression/ChestData.h"
 #include "game/progression/ChestDataSO.h"
 #include "game/progression/CommonData.h"
-#include "game/progression/GameUtils.h"
 #include "game/progression/RewardData.h"
 #include "game/progression/UserData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/stage/GameplayUIManager.h"
@@ -63,24 +63,9 @@ void StageManager::OnMerge(int kind) {
 void StageManager::Win() {
     if (_state == Configs::GameState::OVER) return;
     if (_timerActive) StopCountDown();
-    int streak = 0;
-    std::vector<RewardData> rewards;
-    {
-        // The next level, the flags, the streak and the chest are one change: a kill keeps all
-        // or none.
-        engine::StoreTransaction transaction;
-        UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-        CommonData::SetIsLoseLastTime(false);
-        CommonData::SetJustWin(true);
-        ChestData::SetWinLevelRewardStreak(ChestData::WinLevelRewardStreak() + 1);
-        streak = ChestData::WinLevelRewardStreak();
-        rewards = GetChestLevelReward();
-        if (!rewards.empty()) {
-            // Granted before any popup, so quitting before the chest opens loses nothing.
-            GameUtils::GetReward(rewards, nullptr);
-            ChestData::SetWinLevelRewardStreak(0);
-        }
-    }
+    Wealth::WinRecord won = Wealth::RecordWin(_chestDataSO);
+    const int streak = won.streak;
+    std::vector<RewardData> rewards = std::move(won.chest);
     SetState(Configs::GameState::OVER);
     const int target = GetTargetWinStreak();
     const float progress =
@@ -149,10 +134,5 @@ int StageManager::GetTargetWinStreak() const {
 
 std::vector<RewardData> StageManager::GetChestLevelReward() const {
     if (!_chestDataSO) return {};
-    const int level = UserData::CurrentLevel();
-    for (const FixedLevelReward& entry : _chestDataSO->SpecialLevelRewards)
-        if (entry.level == level) return entry.rewards;
-    if (ChestData::WinLevelRewardStreak() == _chestDataSO->StepLevelReward)
-        return _chestDataSO->Rewards;
-    return {};
+    return _chestDataSO->ChestOf(UserData::CurrentLevel(), ChestData::WinLevelRewardStreak());
 }

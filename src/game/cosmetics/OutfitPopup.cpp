@@ -18,6 +18,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -106,8 +107,12 @@ void OutfitOption::OnClick() {
         return;
     }
     if (OutfitPopup* popup = _controller.Get()) popup->OnSelectOption(this);
-    UserData::SetCurrentSkin(_skinData->SkinSlot(), _skinData->Id());
-    UserData::SetUniqueKey(_key);
+    {
+        // Worn and seen: a kill between would leave a notice for an outfit already looked at.
+        engine::StoreTransaction together;
+        UserData::SetCurrentSkin(_skinData->SkinSlot(), _skinData->Id());
+        UserData::SetUniqueKey(_key);
+    }
     EmitOutfitChange(_skinData->SkinSlot());
     if (_notify) _notify->SetActive(false);
 }

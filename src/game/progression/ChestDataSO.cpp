@@ -19,6 +19,13 @@ int ChestDataSO::GetPreSpecialLevelReward(int level) const {
     return previous;
 }
 
+std::vector<RewardData> ChestDataSO::ChestOf(int level, int streak) const {
+    for (const FixedLevelReward& entry : SpecialLevelRewards)
+        if (entry.level == level) return entry.rewards;
+    if (streak == StepLevelReward) return Rewards;
+    return {};
+}
+
 std::optional<ChestDataSO> ChestDataSO::Load(const std::string& assetPath) {
     auto json = engine::LoadJsonAsset(assetPath);
     if (!json) return std::nullopt;

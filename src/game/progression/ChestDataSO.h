@@ -25,6 +25,9 @@ class ChestDataSO {
     int GetNearestSpecialLevelReward(int level) const;
     // The level of the last special entry below `level`; 0 when there is none.
     int GetPreSpecialLevelReward(int level) const;
+    // The chest a win earns: the special entry at `level` (the wins so far), else the ordinary
+    // chest when `streak` reached the step; empty when the win earns none.
+    std::vector<RewardData> ChestOf(int level, int streak) const;
 
     // Reads the table asset; one log line and nothing when it is missing or damaged.
     static std::optional<ChestDataSO> Load(const std::string& assetPath);

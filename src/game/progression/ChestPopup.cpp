@@ -10,6 +10,7 @@
 #include "game/progression/GameUtils.h"
 #include "game/progression/RewardAssets.h"
 #include "game/progression/RewardWidgets.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SceneFlow.h"
 #include "game/shell/ShippedItems.h"
@@ -164,8 +165,7 @@ void ChestPopup::OnDouble() {
     if (!ads) return;
     ads->ShowRewarded([self = Ref<ChestPopup>(this)](bool earned) {
         if (!earned || !self) return;
-        for (const RewardData& reward : self->_rewards)
-            if (CanDouble(reward.type)) GameUtils::GetAmountReward(reward.type, reward.amount);
+        Wealth::DoubleChest(self->_rewards);
         self->LeaveHome();
     });
 }

@@ -6,6 +6,8 @@
 #include "core/Configs.h"
 #include "core/EventManager.h"
 #include "core/Utils.h"
+#include "game/progression/GameUtils.h"
+#include "game/progression/PlayerClock.h"
 #include "game/progression/StoredJson.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -44,6 +46,7 @@ int CommonData::Heart() {
 // The count and the return times are one change: a kill between them would leave a time for a
 // heart never lost, or a lost heart that never comes back.
 void CommonData::SetHeart(int v) {
+    v = std::max(0, v);
     {
         engine::StoreTransaction transaction;
         const int c = Heart();
@@ -52,9 +55,19 @@ void CommonData::SetHeart(int v) {
             const int lostBelowCapacity = std::min(c, Configs::HEART_MAX()) - v;
             for (int i = 0; i < lostBelowCapacity; ++i) AddHeartTime();
         } else if (v > c) {
-            for (int i = 0; i < v - c; ++i) RemoveHeartTime();
+            for (int i = 0; i < v - c; ++i) RemoveLastHeartTime();
         }
         engine::Store().SetInt(kHeart, v);
+    }
+    EventManager::EmitEvent(EventManager::EVENT_TYPE::HEART_CHANGE);
+}
+
+void CommonData::ReturnHeart() {
+    {
+        engine::StoreTransaction transaction;
+        RemoveHeartTime();
+        engine::Store().SetInt(kHeart, GameUtils::SaturatingAdd(Heart(), 1));
+        PlayerClock::RememberNow();
     }
     EventManager::EmitEvent(EventManager::EVENT_TYPE::HEART_CHANGE);
 }
@@ -70,7 +83,7 @@ void CommonData::StoreHeartTime(const std::vector<engine::Ticks>& times) {
 
 void CommonData::AddHeartTime() {
     std::vector<engine::Ticks> times = HeartTime();
-    const engine::Ticks from = times.empty() ? engine::Clock().NowLocalTicks() : times.back();
+    const engine::Ticks from = times.empty() ? PlayerClock::NowUtc() : times.back();
     times.push_back(from + Configs::RESET_TIME_HEART * engine::kTicksPerMinute);
     StoreHeartTime(times);
 }
@@ -79,6 +92,13 @@ void CommonData::RemoveHeartTime() {
     std::vector<engine::Ticks> times = HeartTime();
     if (times.empty()) return;
     times.erase(times.begin());
+    StoreHeartTime(times);
+}
+
+void CommonData::RemoveLastHeartTime() {
+    std::vector<engine::Ticks> times = HeartTime();
+    if (times.empty()) return;
+    times.pop_back();
     StoreHeartTime(times);
 }
 

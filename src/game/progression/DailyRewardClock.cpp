@@ -1,5 +1,6 @@
 #include "game/progression/DailyRewardClock.h"
 
+#include "game/progression/PlayerClock.h"
 #include "game/progression/UserData.h"
 #include "platform/log/Log.h"
 #include "platform/time/WallClock.h"
@@ -9,7 +10,7 @@ namespace Utils {
 namespace {
 
 engine::Ticks TodayUtc() {
-    return engine::StartOfDay(engine::Clock().NowUtcTicks());
+    return engine::StartOfDay(PlayerClock::NowUtc());
 }
 
 }  // namespace
@@ -26,11 +27,13 @@ bool CheckValidDailyReward() {
         return true;
     }
     const engine::Ticks last = engine::StartOfDay(*stored);
-    if (today < last) UserData::SetTimeDailyReward(engine::FormatInvariant(today));
+    // A claim dated after the clock: that day had begun, so the clock went back.
+    if (today < last) PlayerClock::Remember(last);
     return today > last;
 }
 
 void StampDailyReward() {
+    PlayerClock::RememberNow();
     UserData::SetTimeDailyReward(engine::FormatInvariant(TodayUtc()));
 }
 

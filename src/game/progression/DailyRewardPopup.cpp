@@ -7,8 +7,10 @@
 #include "core/Configs.h"
 #include "core/EventManager.h"
 #include "game/progression/DailyRewardClock.h"
+#include "game/progression/PlayerClock.h"
 #include "game/progression/RewardWidgets.h"
 #include "game/progression/UserData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/Popup.h"
 #include "game/shell/popup/PopupChrome.h"
@@ -189,12 +191,7 @@ void DailyRewardPopup::UpdateEndState() {
 
 void DailyRewardPopup::OnClickClaim() {
     // A second press in the same frame, or a stale button, finds the gift already taken.
-    if (!Utils::CheckValidDailyReward() ||
-        UserData::DailyRewardCount() >= static_cast<int>(RewardData().size()))
-        return;
-    if (_currentRewardGroup) _currentRewardGroup->ReceiveReward();
-    SetTimeStamp();
-    UserData::SetDailyRewardCount(UserData::DailyRewardCount() + 1);
+    if (!Wealth::ClaimDailyGift(_currentRewardGroup, static_cast<int>(RewardData().size()))) return;
     UpdateState();
     EventManager::EmitEvent(EventManager::EVENT_TYPE::DAILY_REWARD_CLAIM);
     if (auto* cloud = HalvaneSDK::CloudServicesManager::Instance())
@@ -206,7 +203,7 @@ void DailyRewardPopup::SetTimeStamp() {
 }
 
 void DailyRewardPopup::OnClickSkipDay() {
-    const Ticks monthAgo = Clock().NowLocalTicks() - 30 * kTicksPerDay;
+    const Ticks monthAgo = PlayerClock::NowUtc() - 30 * kTicksPerDay;
     UserData::SetTimeDailyReward(FormatInvariant(StartOfDay(monthAgo)));
     UpdateState();
 }

@@ -106,9 +106,12 @@ void DailyTaskData::AddTaskProgress(int index, ::TaskType taskType, int value) {
 void DailyTaskData::InitData() {
     DailyTaskData& data = GetData();
     if (!IsPastDay(data.LastDay)) return;
+    // The new day's claims open here: the reset, its log-in and the moment are one change.
+    engine::StoreTransaction together;
     data.TasksClaimed.clear();
     data.TaskDetails.clear();
-    data.LastDay = engine::StartOfDay(engine::Clock().NowLocalTicks());
+    data.LastDay = StartOfToday();
+    PlayerClock::RememberNow();
     SaveData();
     DailyTaskManager::FollowTask(DailyTaskManager::LOGIN_TASK_ID, ::TaskType::Login, 1, 1);
 }

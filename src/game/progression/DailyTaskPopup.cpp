@@ -8,6 +8,7 @@
 #include "game/progression/DailyTaskData.h"
 #include "game/progression/GameUtils.h"
 #include "game/progression/TaskDataSO.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/flow/GameManager.h"
@@ -137,14 +138,12 @@ void TaskController::UpdateState() {
 
 void TaskController::OnClickClaim() {
     // A row redrawn between the press and its handling may no longer be claimable.
-    if (!_taskDataSo || IsClaimed() || !IsDone()) return;
-    GameUtils::GetReward(_taskDataSo->Rewards, nullptr);
+    if (!_taskDataSo || !Wealth::ClaimTask(_taskId, _taskDataSo->Rewards, IsDone())) return;
     if (_rewardEffect) {
         _arrivalsGreeted = 0;
         _rewardEffect->Play();
     }
     GameUtils::ShowPopupReward(_taskDataSo->Rewards, nullptr);
-    DailyTaskData::AddTaskClaimed(_taskId);
     UpdateState();
 }
 

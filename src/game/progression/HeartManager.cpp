@@ -6,6 +6,9 @@
 
 #include "core/Configs.h"
 #include "game/progression/CommonData.h"
+#include "game/progression/PlayerClock.h"
+#include "game/progression/Wealth.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/time/WallClock.h"
 
 using namespace engine;
@@ -18,8 +21,8 @@ bool HeartManager::CheckHeart() {
     const int hearts = CommonData::Heart();
     if (hearts >= Configs::HEART_MAX()) return false;
     const std::vector<Ticks> times = CommonData::HeartTime();
-    if (times.empty() || Clock().NowLocalTicks() < times.front()) return false;
-    CommonData::SetHeart(hearts + 1);
+    if (times.empty() || PlayerClock::NowUtc() < times.front()) return false;
+    CommonData::ReturnHeart();
     return true;
 }
 
@@ -28,16 +31,20 @@ bool HeartManager::CheckHeart() {
 std::string HeartManager::HeartTimeText() {
     const std::vector<Ticks> times = CommonData::HeartTime();
     if (times.empty()) return "Max";
-    const Ticks left = std::max<Ticks>(0, times.front() - Clock().NowLocalTicks());
+    const Ticks left = std::max<Ticks>(0, times.front() - PlayerClock::NowUtc());
     const Ticks seconds = left / kTicksPerSecond;
     return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 void HeartManager::Awake() {
     SingletonDontDestroy<HeartManager>::Awake();
-    if (Instance() != this || !CommonData::IsLoseLastTime()) return;
-    CommonData::SetHeart(CommonData::Heart() - 1);
-    CommonData::SetIsLoseLastTime(false);
+    if (Instance() == this) SettleAtStart();
+}
+
+void HeartManager::SettleAtStart() {
+    engine::StoreTransaction together;
+    PlayerClock::ConvertLocalInstants();
+    Wealth::SettleLevelLeftUnfinished();
 }
 
 void HeartManager::Start() {

@@ -22,8 +22,11 @@ class HeartManager : public SingletonDontDestroy<HeartManager> {
     // "Max" with no heart on its way back, otherwise the time until the next one as mm:ss.
     static std::string HeartTimeText();
 
+    // What an app start settles first: instants of an older profile turned UTC, and the heart
+    // of a level the last run left unfinished.
+    static void SettleAtStart();
+
   protected:
-    // A level left unsettled by the last run (quit mid-level) costs its heart now.
     void Awake() override;
     void Start() override;
 

@@ -4,20 +4,55 @@
 #include <nlohmann/json.hpp>
 
 #include "game/cosmetics/AssetsManager.h"
+#include "game/progression/BoosterData.h"
+#include "game/progression/CommonData.h"
+#include "game/progression/CurrencyData.h"
 #include "game/progression/GameUtils.h"
 #include "platform/log/Log.h"
 #include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace {
+
+// A key that has an accessor goes through it: its default (a new player's five hearts, the
+// boosters' first stocks) is what a gift adds to, and the heart setter keeps the return times.
+struct KeyAccessor {
+    std::string_view key;
+    int (*get)();
+    void (*set)(int);
+};
+constexpr KeyAccessor ACCESSORS[] = {
+    {"coin", &CurrencyData::Coin, &CurrencyData::SetCoin},
+    {"heart", &CommonData::Heart, &CommonData::SetHeart},
+    {"Booster1_Amount", &BoosterData::Booster1Amount, &BoosterData::SetBooster1Amount},
+    {"Booster2_Amount", &BoosterData::Booster2Amount, &BoosterData::SetBooster2Amount},
+    {"Booster3_Amount", &BoosterData::Booster3Amount, &BoosterData::SetBooster3Amount},
+    {"Booster4_Amount", &BoosterData::Booster4Amount, &BoosterData::SetBooster4Amount},
+};
+
+const KeyAccessor* AccessorOf(std::string_view key) {
+    for (const KeyAccessor& accessor : ACCESSORS)
+        if (accessor.key == key) return &accessor;
+    return nullptr;
+}
+
+}  // namespace
+
 void RewardTypeSO::ReceiveReward(int value) const {
     if (value <= 0) {
         ReceiveReward();
         return;
     }
-    int sum = GameUtils::SaturatingAdd(engine::Store().GetInt(_key, 0), value);
-    if (_maxValue > 0) sum = std::clamp(sum, 0, _maxValue);
-    engine::Store().SetInt(_key, sum);
+    const KeyAccessor* accessor = AccessorOf(_key);
+    const int held = accessor ? accessor->get() : engine::Store().GetInt(_key, 0);
+    int sum = GameUtils::SaturatingAdd(held, value);
+    // The cap holds gifts back; it never takes away what the player already has.
+    if (_maxValue > 0 && sum > _maxValue) sum = std::max(held, _maxValue);
+    if (accessor)
+        accessor->set(sum);
+    else
+        engine::Store().SetInt(_key, sum);
     EventManager::EmitEvent(_eventType);
 }
 

@@ -17,7 +17,8 @@ class RewardTypeSO {
     const std::string& Preview() const { return _preview; }
 
     // Adds `value` under the key (capped to 0.._maxValue when a cap is set) and emits the
-    // event; a value of 0 or less grants the flag or the asset instead.
+    // event; a key with an accessor (coins, hearts, boosters) is read and written through it.
+    // A value of 0 or less grants the flag or the asset instead.
     void ReceiveReward(int value) const;
     void ReceiveReward() const;
 

@@ -7,6 +7,7 @@
 #include "game/board/StageManager.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/CurrencyData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
@@ -43,11 +44,9 @@ void AddTimePopup::OnClickAddTimeAds() {
 }
 
 void AddTimePopup::OnClickAddTimeByGold() {
-    const int coins = CurrencyData::Coin();
-    if (coins < Configs::Gameplay::ADD_TIME_PRICE) return;
+    if (!Wealth::BuyTimeWithCoins(Configs::Gameplay::ADD_TIME_PRICE)) return;
     SetButtonsInteractable(false);
     AddTime(false);
-    CurrencyData::SetCoin(coins - Configs::Gameplay::ADD_TIME_PRICE);
     if (auto* ui = UIManager::Instance()) ui->HidePopup();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Configs.h"
 #include "game/progression/CurrencyData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
@@ -83,13 +84,12 @@ void BuyBoosterPopup::UpdateUI() {
 }
 
 void BuyBoosterPopup::OnClickBuyByGold() {
-    if (CurrencyData::Coin() < _boosterDataConfig.price) {
+    if (!Wealth::BuyBoosterWithCoins(BoosterOfReward(_boosterDataConfig.boosterType),
+                                     _boosterDataConfig.price, 1)) {
         if (UIManager* ui = UIManager::Instance()) ui->ShowToast("Not enough coins");
         return;
     }
     SetButtonsInteractable(false);
-    AddBooster(1);
-    CurrencyData::SetCoin(CurrencyData::Coin() - _boosterDataConfig.price);
     HideSelf();
 }
 
@@ -116,9 +116,7 @@ void BuyBoosterPopup::OnClickCheat() {
 }
 
 void BuyBoosterPopup::AddBooster(int value) {
-    const int booster = BoosterOfReward(_boosterDataConfig.boosterType);
-    if (booster == 0) return;
-    SetBoosterStock(booster, BoosterStock(booster) + value);
+    Wealth::GrantBooster(BoosterOfReward(_boosterDataConfig.boosterType), value);
 }
 
 void BuyBoosterPopup::SetButtonsInteractable(bool interactable) {

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "game/board/StageManager.h"
 #include "game/progression/CommonData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SceneFlow.h"
 #include "game/shell/TemplateBuilder.h"
@@ -29,8 +30,7 @@ void LosePopup::Awake() {
 void LosePopup::OnEnable() {
     PopEffect();
     _settled = false;
-    CommonData::SetHeart(CommonData::Heart() - 1);
-    CommonData::SetIsLoseLastTime(false);
+    Wealth::SettleUnwonLevel();
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::LOSE);
     EventManager::OnBuyHeart.Add({this, &LosePopup::Replay});
 }

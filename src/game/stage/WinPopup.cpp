@@ -9,6 +9,7 @@
 #include "game/board/StageManager.h"
 #include "game/progression/ChestPopup.h"
 #include "game/progression/CurrencyData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/SceneFlow.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
@@ -118,8 +119,8 @@ void WinPopup::Grant(GameButton& from, int coins) {
             burst->SetAnchoredPosition(
                 from.GetGameObject().GetComponent<RectTransform>()->AnchoredPosition());
     const int balance = CurrencyData::Coin();
-    UpdateCoin(balance, balance + coins);
-    CurrencyData::SetCoin(balance + coins);
+    Wealth::GrantWinCoins(coins);
+    UpdateCoin(balance, CurrencyData::Coin());
     if (_coinEffect) _coinEffect->Play();
 }
 

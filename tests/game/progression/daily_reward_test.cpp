@@ -56,13 +56,14 @@ TEST_F(DailyRewardClock, TenDaysAwayGiveOneClaim) {
     EXPECT_FALSE(Claim());
 }
 
-TEST_F(DailyRewardClock, AClockSetBackNeitherGivesASecondClaimNorLocksTheCalendar) {
+TEST_F(DailyRewardClock, AClockSetBackWaitsForTheDayAfterTheLastClaimToReallyBegin) {
     At(20, 10, 0);
     ASSERT_TRUE(Claim());
     At(12, 10, 0);  // set back eight days
     EXPECT_FALSE(Claim());
-    EXPECT_FALSE(Claim());
-    At(13, 0, 0);  // the next date after the one now stored, not after the 20th
+    At(13, 0, 0);
+    EXPECT_FALSE(Claim()) << "the 13th is still behind the 20th the player has seen";
+    At(21, 0, 0);
     EXPECT_TRUE(Claim());
 }
 

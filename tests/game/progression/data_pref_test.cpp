@@ -124,22 +124,23 @@ struct DayCase {
 };
 
 TEST_F(DailyTaskRecord, IsPastDayComparesWithLocalMidnight) {
-    // Local time runs two hours ahead of UTC: 00:30 local on the 15th is 22:30 UTC on the 14th.
+    // Local time runs two hours ahead of UTC: 00:30 local on the 15th is 22:30 UTC on the 14th,
+    // and the local day began at 22:00 UTC. The record keeps UTC moments.
     _clock = nullptr;
     auto clock = std::make_unique<engine::FakeWallClock>(
         engine::TicksFromCivil({2026, 3, 14, 22, 30, 0}), 2 * engine::kTicksPerHour);
     engine::SetClock(std::move(clock));
     const DayCase cases[] = {
-        {"yesterday's last second", {2026, 3, 14, 23, 59, 59}, true},
+        {"yesterday's last second", {2026, 3, 14, 21, 59, 59}, true},
         {"a year ago", {2025, 3, 15, 12, 0, 0}, true},
-        {"today's midnight", {2026, 3, 15, 0, 0, 0}, false},
-        {"now", {2026, 3, 15, 0, 30, 0}, false},
-        {"later today", {2026, 3, 15, 23, 0, 0}, false},
-        {"tomorrow", {2026, 3, 16, 1, 0, 0}, false},
+        {"today's midnight", {2026, 3, 14, 22, 0, 0}, false},
+        {"now", {2026, 3, 14, 22, 30, 0}, false},
+        {"later today", {2026, 3, 15, 21, 0, 0}, false},
+        {"tomorrow", {2026, 3, 15, 23, 0, 0}, false},
     };
     for (const DayCase& c : cases)
         EXPECT_EQ(DailyTaskData::IsPastDay(engine::TicksFromCivil(c.moment)), c.pastDay) << c.name;
-    EXPECT_EQ(DailyTaskData::GetData().LastDay, engine::TicksFromCivil({2026, 3, 15, 0, 30, 0}));
+    EXPECT_EQ(DailyTaskData::GetData().LastDay, engine::TicksFromCivil({2026, 3, 14, 22, 30, 0}));
 }
 
 }  // namespace

@@ -70,12 +70,24 @@ TEST_F(Hearts, ALossWhileOthersArePendingComesBackAfterTheLastOfThem) {
     EXPECT_EQ(CommonData::HeartTime(), (Times{t + 30 * kMinute, t + 60 * kMinute}));
 }
 
-TEST_F(Hearts, AGainedHeartTakesTheFirstPendingTime) {
+// A heart bought or given is one more: the next return stays where it was. One back on its
+// time is the first of them.
+TEST_F(Hearts, AGainedHeartTakesTheLastPendingTimeAndAReturnedOneTheFirst) {
     const Ticks t = Now();
+    CommonData::SetHeart(2);
     CommonData::SetHeart(3);
-    CommonData::SetHeart(4);
+    EXPECT_EQ(CommonData::Heart(), 3);
+    EXPECT_EQ(CommonData::HeartTime(), (Times{t + 30 * kMinute, t + 60 * kMinute}));
+    CommonData::ReturnHeart();
     EXPECT_EQ(CommonData::Heart(), 4);
     EXPECT_EQ(CommonData::HeartTime(), Times{t + 60 * kMinute});
+}
+
+TEST_F(Hearts, NoWriteTakesHeartsBelowNone) {
+    CommonData::SetHeart(0);
+    CommonData::SetHeart(-1);
+    EXPECT_EQ(CommonData::Heart(), 0);
+    EXPECT_EQ(CommonData::HeartTime().size(), 5u);
 }
 
 TEST_F(Hearts, HeartsAboveCapacityNeedNoTimes) {

@@ -32,7 +32,7 @@ class ProgressionTest : public testing::Test {
         DailyTaskData::ResetCache();
     }
 
-    engine::Ticks Now() const { return _clock->NowLocalTicks(); }
+    engine::Ticks Now() const { return _clock->NowUtcTicks(); }
 
     engine::FakeWallClock* _clock;
     std::unique_ptr<engine::WallClock> _previousClock;

@@ -181,6 +181,30 @@ TEST_F(RewardsTest, AKindWithAMaximumIsClampedAndAZeroValueGrantsItsFlagOrAsset)
     EXPECT_FALSE(Store().HasKey("asset"));
 }
 
+// The shipped daily kinds name the accessors' keys: a gift adds to what the player holds,
+// defaults included, and hearts keep their return times.
+TEST_F(RewardsTest, ADailyGiftAddsToWhatThePlayerHoldsNeverLowersIt) {
+    const std::map<std::string, RewardTypeSO>& kinds = ShippedRewardTypes();
+    const int b2 = BoosterData::Booster2Amount(), b3 = BoosterData::Booster3Amount();
+    kinds.at("Heart").ReceiveReward(1);
+    kinds.at("Booster2").ReceiveReward(1);
+    kinds.at("Booster3").ReceiveReward(1);
+    EXPECT_EQ(CommonData::Heart(), Configs::HEART_MAX() + 1);
+    EXPECT_EQ(BoosterData::Booster2Amount(), b2 + 1);
+    EXPECT_EQ(BoosterData::Booster3Amount(), b3 + 1);
+
+    CommonData::SetHeart(1);
+    const std::vector<engine::Ticks> times = CommonData::HeartTime();
+    ASSERT_EQ(times.size(), 4u);
+    kinds.at("Heart").ReceiveReward(2);
+    EXPECT_EQ(CommonData::Heart(), 3);
+    EXPECT_EQ(CommonData::HeartTime(), (std::vector<engine::Ticks>{times[0], times[1]}));
+
+    BoosterData::SetBooster1Amount(150);  // bought past the gifts' cap of 99
+    kinds.at("Booster1").ReceiveReward(1);
+    EXPECT_EQ(BoosterData::Booster1Amount(), 150);
+}
+
 // ---- Shipped assets
 
 TEST(ShippedRewardAssets, EverySlotHasSkinsByIdAndEveryChestRewardHasAnIconThatExists) {

@@ -56,7 +56,7 @@ class HeartRestoreTest : public PopupTest {
     std::unique_ptr<engine::WallClock> _previousClock;
 };
 
-TEST_F(HeartRestoreTest, EachWayToBuyGivesOneHeartAndTakesOnePendingTime) {
+TEST_F(HeartRestoreTest, EachWayToBuyGivesOneHeartAndTakesTheLastPendingTime) {
     struct Case {
         const char* button;
         int coins;
@@ -68,11 +68,12 @@ TEST_F(HeartRestoreTest, EachWayToBuyGivesOneHeartAndTakesOnePendingTime) {
         bought = 0;
         CurrencyData::SetCoin(c.coins);
         CommonData::SetHeart(3);
-        const engine::Ticks second = CommonData::HeartTime()[1];
+        const engine::Ticks first = CommonData::HeartTime()[0];
         GameObject* popup = Open();
         EXPECT_FALSE(StaysUpAfter(popup, c.button));
         EXPECT_EQ(CommonData::Heart(), 4);
-        EXPECT_EQ(CommonData::HeartTime(), std::vector<engine::Ticks>{second});
+        EXPECT_EQ(CommonData::HeartTime(), std::vector<engine::Ticks>{first})
+            << "a bought heart leaves the next return where it was";
         EXPECT_EQ(CurrencyData::Coin(), c.coinsAfter);
         EXPECT_EQ(bought, 1);
     }

@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "game/progression/CommonData.h"
 #include "game/progression/UserData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/popup/UIManager.h"
@@ -32,6 +33,7 @@ auto HomeController::PartList() {
 void HomeController::SetParts(const Parts& parts) {
     CopyParts(*this, parts, PartList());
     _settingBtn = parts.settingBtn;
+    _noticeText = parts.noticeText;
 }
 
 std::vector<std::string> HomeController::MissingParts() const {
@@ -43,12 +45,22 @@ std::vector<std::string> HomeController::MissingParts() const {
 void HomeController::Start() {
     WireButtons();
     if (_levelText) _levelText->SetText(fmt::format(LEVEL_FORMAT, UserData::CurrentLevel() + 1));
+    ShowNotice();
     if (SFXManager* sound = SFXManager::Instance())
         sound->PlayMusic(Rng().Value() < 0.5f ? Configs::MUSIC_INDEX::HOME_1
                                               : Configs::MUSIC_INDEX::HOME_2);
     GameManager::SetCurrentScene(Configs::SCENE_INDEX::HOME);
     ShowBanner();
     EventManager::OnHidePopup.Add({this, &HomeController::CheckAndShowBanner});
+}
+
+void HomeController::ShowNotice() {
+    if (!_noticeText) return;
+    const int level = Wealth::LevelLeftUnfinished();
+    _noticeText->GetGameObject().SetActive(level > 0);
+    if (level <= 0) return;
+    _noticeText->SetText(fmt::format(LEFT_UNFINISHED_FORMAT, level));
+    Wealth::ForgetLevelLeftUnfinished();
 }
 
 void HomeController::OnDestroy() {

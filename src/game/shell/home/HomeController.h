@@ -14,6 +14,8 @@ class GameButton;
 class HomeController : public engine::Component, public WiredParts {
   public:
     static constexpr const char* LEVEL_FORMAT = "LEVEL {0}";
+    static constexpr const char* LEFT_UNFINISHED_FORMAT =
+        "You left level {0} unfinished: 1 heart used";
     static constexpr const char* SHOW_BANNER = "show_banner";
     static constexpr const char* SHOW_BANNER_HOME = "show_banner_home";
 
@@ -28,6 +30,8 @@ class HomeController : public engine::Component, public WiredParts {
         GameButton* dailyBtn = nullptr;
         GameButton* settingBtn = nullptr;
         engine::Text* levelText = nullptr;
+        // The line telling of a heart charged for a level the last run left unfinished.
+        engine::Text* noticeText = nullptr;
     };
     void SetParts(const Parts& parts);
     std::vector<std::string> MissingParts() const override;
@@ -45,8 +49,10 @@ class HomeController : public engine::Component, public WiredParts {
     // The parts the template hands over, listed once for the copy and the check.
     static auto PartList();
     void WireButtons();
+    // Tells once of the heart the last run's unfinished level cost.
+    void ShowNotice();
 
     engine::Ref<GameButton> _galleryBtn, _dailyTaskBtn, _dailyRewardBtn, _coinBtn, _playBtn,
         _outfitBtn, _profileBtn, _dailyBtn, _settingBtn;
-    engine::Ref<engine::Text> _levelText;
+    engine::Ref<engine::Text> _levelText, _noticeText;
 };

@@ -7,6 +7,7 @@
 #include "game/progression/CommonData.h"
 #include "game/progression/CurrencyData.h"
 #include "game/progression/HeartManager.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/popup/PopupChrome.h"
 #include "game/shell/popup/UIManager.h"
@@ -66,19 +67,19 @@ void HeartRestorePopup::OnAddHeartAds() {
     ads->ShowRewarded([self = Ref<HeartRestorePopup>(this)](bool watched) {
         if (!watched || !self) return;
         self->SetButtonsInteractable(false);
-        self->AddHeart();
+        Wealth::GrantHeart();
+        self->AnnounceHeart();
         self->Close();
     });
 }
 
 void HeartRestorePopup::OnAddHeartGold() {
-    if (CurrencyData::Coin() < Configs::Gameplay::ADD_HEART_PRICE) {
+    if (!Wealth::BuyHeartWithCoins(Configs::Gameplay::ADD_HEART_PRICE)) {
         if (UIManager* ui = UIManager::Instance()) ui->ShowToast("Not enough coins");
         return;
     }
     SetButtonsInteractable(false);
-    AddHeart();
-    CurrencyData::SetCoin(CurrencyData::Coin() - Configs::Gameplay::ADD_HEART_PRICE);
+    AnnounceHeart();
     Close();
 }
 
@@ -107,9 +108,7 @@ void HeartRestorePopup::SetButtonsInteractable(bool interactable) {
         if (button) button->SetInteractable(interactable);
 }
 
-// The setter drops the pending time that this heart replaces.
-void HeartRestorePopup::AddHeart() {
-    CommonData::SetHeart(CommonData::Heart() + 1);
+void HeartRestorePopup::AnnounceHeart() {
     EventManager::EmitEvent(EventManager::EVENT_TYPE::BUY_HEART);
 }
 

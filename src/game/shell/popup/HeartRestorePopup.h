@@ -35,7 +35,8 @@ class HeartRestorePopup : public Popup {
     // The parts the template sets, listed once for the missing-part check.
     static auto PartList();
     void SetButtonsInteractable(bool interactable);
-    void AddHeart();
+    // Tells the lose popup waiting on it that a heart was bought.
+    void AnnounceHeart();
     void Close();
     void Redraw();
     engine::Routine RedrawLoop();

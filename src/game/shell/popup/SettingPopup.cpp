@@ -9,6 +9,7 @@
 #include "game/progression/CommonData.h"
 #include "game/progression/HeartCoinUI.h"
 #include "game/progression/SettingData.h"
+#include "game/progression/Wealth.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/SceneFlow.h"
 #include "game/shell/TemplateBuilder.h"
@@ -113,10 +114,8 @@ void SettingPopup::OnClickSoundBtn() {
     Say("sound", SettingData::ActiveSound());
 }
 
-// Hearts never go below nothing.
 void SettingPopup::SpendHeart() {
-    CommonData::SetHeart(std::max(0, CommonData::Heart() - 1));
-    CommonData::SetIsLoseLastTime(false);
+    Wealth::SettleUnwonLevel();
 }
 
 void SettingPopup::OnClickHomeBtn() {
