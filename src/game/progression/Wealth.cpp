@@ -11,6 +11,7 @@
 #include "game/progression/DailyRewardClock.h"
 #include "game/progression/DailyTaskData.h"
 #include "game/progression/GameUtils.h"
+#include "game/progression/PlayerClock.h"
 #include "game/progression/RewardAssets.h"
 #include "game/progression/UserData.h"
 #include "game/stage/BoosterDataSO.h"
@@ -128,6 +129,11 @@ bool Wealth::ClaimTask(int taskId, const std::vector<RewardData>& rewards, bool 
     engine::StoreTransaction together;
     if (!done || DailyTaskData::IsClaimed(taskId)) return false;
     GameUtils::GetReward(rewards, nullptr);
+    // The next reset waits for a local day that began after this claim, whatever the clock
+    // or the time zone does meanwhile.
+    DailyTaskData& day = DailyTaskData::GetData();
+    day.LastDay = std::max(day.LastDay, PlayerClock::NowUtc());
+    PlayerClock::RememberNow();
     DailyTaskData::AddTaskClaimed(taskId);
     return true;
 }

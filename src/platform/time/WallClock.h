@@ -52,6 +52,8 @@ class FakeWallClock final : public WallClock {
     void SetUtc(Ticks utc) { _utc = utc; }
     void SetLocal(Ticks local) { _utc = local - _offset; }
     void Advance(Ticks delta) { _utc += delta; }
+    // A move to another time zone: UTC stays, local time follows the new offset.
+    void SetLocalOffset(Ticks localOffset) { _offset = localOffset; }
 
   private:
     Ticks _utc;
