@@ -63,6 +63,8 @@ void StageManager::OnMerge(int kind) {
 void StageManager::Win() {
     if (_state == Configs::GameState::OVER) return;
     if (_timerActive) StopCountDown();
+    // The win and what its announcements count (the daily tasks) are one change.
+    engine::StoreTransaction together;
     Wealth::WinRecord won = Wealth::RecordWin(_chestDataSO);
     const int streak = won.streak;
     std::vector<RewardData> rewards = std::move(won.chest);
