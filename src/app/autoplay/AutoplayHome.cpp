@@ -10,7 +10,9 @@
 #include "game/cosmetics/AvatarPopup.h"
 #include "game/cosmetics/GalleryView.h"
 #include "game/cosmetics/OutfitPopup.h"
+#include "game/progression/BoosterData.h"
 #include "game/progression/CommonData.h"
+#include "game/progression/CurrencyData.h"
 #include "game/progression/DailyPopup.h"
 #include "game/progression/DailyRewardClock.h"
 #include "game/progression/DailyTaskData.h"
@@ -81,7 +83,10 @@ const char* AutoplayHome::HomeAnswer(GameObject& home) {
     if (!CurrentRun().options.keptProfile) return "Play";
     if (UserData::DailyRewardCount() >= DAILY_GIFTS && !CurrentRun().sawCalendarEnd) return "Daily";
     if (CurrentRun().won + CurrentRun().lost == 0) return "Play";
-    fmt::print("home: the sitting is over\n");
+    fmt::print("home: the sitting is over with {} hearts, {} coins, boosters {}/{}/{}/{}\n",
+               CommonData::Heart(), CurrencyData::Coin(), BoosterData::Booster1Amount(),
+               BoosterData::Booster2Amount(), BoosterData::Booster3Amount(),
+               BoosterData::Booster4Amount());
     std::fflush(stdout);
     Engine::Current().Quit();
     return nullptr;

@@ -1,6 +1,7 @@
 # The bot plays a sitting a day for fifteen days on one kept profile, its clock a day further
 # each time, and must claim gift N on day N, see the calendar's end after the fourteenth, and
-# find nothing more to claim on day 15.
+# find nothing more to claim on day 15; at the end the player holds at least the five hearts and
+# the booster stocks a new player starts with.
 # Usage: cmake -DGAME=... -DDIR=... -P daily_fortnight.cmake
 file(REMOVE_RECURSE ${DIR})
 set(env ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
@@ -37,5 +38,16 @@ foreach(day RANGE 1 15)
   endif()
   if(NOT out MATCHES "level ${day} won")
     message(FATAL_ERROR "day ${day}: level ${day} was not won:\n${out}")
+  endif()
+endforeach()
+# The gifts only ever added: the hearts are full again and no booster is below its first stock.
+if(NOT out MATCHES "sitting is over with ([0-9]+) hearts, [0-9]+ coins, boosters ([0-9]+)/([0-9]+)/([0-9]+)/([0-9]+)")
+  message(FATAL_ERROR "day 15: the sitting did not say what the player holds:\n${out}")
+endif()
+set(start 0 5 1 2 2 1)
+foreach(i RANGE 1 5)
+  list(GET start ${i} least)
+  if(CMAKE_MATCH_${i} LESS least)
+    message(FATAL_ERROR "after the fortnight: ${CMAKE_MATCH_${i}} where at least ${least} belongs (hearts, boosters 1 to 4 in turn):\n${out}")
   endif()
 endforeach()
