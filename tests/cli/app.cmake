@@ -17,3 +17,11 @@ foreach(case second_copy unreachable_folder json_directories no_display file_siz
                    $<TARGET_FILE:embertrays> ${CMAKE_SOURCE_DIR}/assets
                    ${CMAKE_CURRENT_BINARY_DIR}/hostile-${case} ${case})
 endforeach()
+
+# Screenshots and popups shown by path leave the profile as it was; a real run closed mid-level
+# costs its heart once, at the next start.
+add_test(NAME app_level_left_unfinished
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:embertrays>
+                 -DDIR=${CMAKE_CURRENT_BINARY_DIR}/level-left-unfinished
+                 -P ${CMAKE_CURRENT_LIST_DIR}/scripts/unfinished_level.cmake)
+set_tests_properties(app_level_left_unfinished PROPERTIES TIMEOUT 300)
