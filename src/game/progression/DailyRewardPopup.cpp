@@ -105,7 +105,8 @@ void ItemDailyReward::ArrangePreviews() {
 
 void ItemDailyReward::UpdateState() {
     const int count = UserData::DailyRewardCount();
-    if (_bgEligible) _bgEligible->SetActive(count == _index);
+    // Only a gift that can be claimed now looks claimable; the next one waits for its day.
+    if (_bgEligible) _bgEligible->SetActive(count == _index && Utils::CheckValidDailyReward());
     if (_bgReceived) _bgReceived->SetActive(_index < count);
 }
 

@@ -99,19 +99,24 @@ TEST_F(DailyRewardPopupTest, AFortnightOfClaimsDayByDayThenTheEndState) {
     EXPECT_EQ(Store().GetInt("Unlock_OUTFIT_4", 0), 1);
 }
 
-TEST_F(DailyRewardPopupTest, TheNextCardStaysMarkedAfterTodaysClaimAndShowsItsGift) {
+// Only a gift that can be claimed now looks claimable: tomorrow's card waits unmarked.
+TEST_F(DailyRewardPopupTest, TheNextCardLooksClaimableOnlyOnceItsDayBegins) {
     DailyRewardPopup* calendar = Open();
     ASSERT_NE(calendar, nullptr);
     const int coins = CurrencyData::Coin();
+    ASSERT_TRUE(calendar->Items()[0]->IsEligibleShown());
     ASSERT_TRUE(ClaimShown(*calendar));
     EXPECT_EQ(CurrencyData::Coin(), coins + 50);
     EXPECT_TRUE(calendar->Items()[0]->IsReceivedShown());
+    EXPECT_FALSE(calendar->Items()[1]->IsEligibleShown());
+    EXPECT_FALSE(calendar->Items()[2]->IsEligibleShown());
+    _clock->Advance(kTicksPerDay);
+    calendar->UpdateState();
     EXPECT_TRUE(calendar->Items()[1]->IsEligibleShown());
     EXPECT_FALSE(calendar->Items()[2]->IsEligibleShown());
     // Day 14 lists three kinds, the card's one preview grows from the template; day 11 has two
     // where day 4 had three, so the spare one hides.
     EXPECT_EQ(calendar->Items()[3]->ShownPreviews(), 3);
-    _clock->Advance(kTicksPerDay);
     UserData::SetDailyRewardCount(8);
     calendar->UpdateState();
     EXPECT_EQ(calendar->Items()[6]->ShownPreviews(), 3);
