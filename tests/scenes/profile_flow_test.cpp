@@ -10,6 +10,7 @@
 #include "game/cosmetics/ProfilePopup.h"
 #include "game/progression/HeartCoinUI.h"
 #include "game/progression/UserData.h"
+#include "game/shell/popup/Toast.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -126,7 +127,7 @@ TEST_F(ProfileFlowTest, OnlyASavedNewAvatarGoesThroughAnInterstitialOnClose) {
     Save(popup);
     EXPECT_EQ(ProfileData::UserName(), "Mina");
     EXPECT_EQ(BarName(), "Mina");
-    Close(&popup->GetGameObject());
+    Seconds(1);  // Save closed it
     EXPECT_EQ(ads->InterstitialRequests(), before);
 
     popup = OpenAvatar();
@@ -137,13 +138,31 @@ TEST_F(ProfileFlowTest, OnlyASavedNewAvatarGoesThroughAnInterstitialOnClose) {
     EXPECT_EQ(BarAvatar(), fifth) << "the top bar follows at once";
     EXPECT_TRUE(popup->AvatarOptions()[5]->IsDone());
     EXPECT_FALSE(popup->AvatarOptions()[0]->IsDone());
-    Close(&popup->GetGameObject());
+    Seconds(1);  // Save closed it
     EXPECT_EQ(ads->InterstitialRequests(), before + 1);
     EXPECT_EQ(TopPopup(), "") << "hidden once the advert answered";
 
     ProfilePopup* profile = OpenProfile();
     EXPECT_EQ(profile->Avatar()->GetSprite()->Name(), fifth);
     EXPECT_EQ(profile->UserNameText()->GetText(), "Mina");
+}
+
+// A new player's field is empty under the default name, so typing writes a name rather than
+// adding to "UserName"; Save says so and closes.
+TEST_F(ProfileFlowTest, TheDefaultNameIsThePlaceholderAndSaveConfirmsAndCloses) {
+    AvatarPopup* popup = OpenAvatar();
+    EXPECT_EQ(popup->UsernameField()->GetText(), "");
+    Type(popup, "Tester");
+    Save(popup);
+    EXPECT_EQ(ProfileData::UserName(), "Tester");
+    const auto* toast = engine_.FindFirstObjectOfType<Toast>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetGameObject().GetComponentInChildren<Text>()->GetText(),
+              AvatarPopup::SAVED_TOAST);
+    Seconds(1);
+    EXPECT_EQ(TopPopup(), "");
+    popup = OpenAvatar();
+    EXPECT_EQ(popup->UsernameField()->GetText(), "Tester");
 }
 
 TEST_F(ProfileFlowTest, AnEmptyNameIsStoredEmptyAndReadsBackAsTheDefault) {
@@ -217,7 +236,7 @@ TEST_P(HostileNameTest, IsStoredCutAsTypedAndShownAsPlainShortText) {
             EXPECT_FALSE(HasHiddenCharacters(shown)) << shown;
         }
     }
-    Close(&popup->GetGameObject());
+    Seconds(1);  // Save closed it
     ProfilePopup* profile = OpenProfile();
     EXPECT_FALSE(HasHiddenCharacters(profile->UserNameText()->GetText()));
     EXPECT_TRUE(profile->UserNameText()->ShrinkToFit());

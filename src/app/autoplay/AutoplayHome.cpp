@@ -226,7 +226,11 @@ const char* AutoplayHome::Tour(GameObject* popup) {
         case TourStep::Save:
             return open == "Avatar(Clone)" ? press(popup, "Save", "Save") : nullptr;
         case TourStep::Close:
-            return open == "Avatar(Clone)" ? press(popup, "Close", "Close") : nullptr;
+            // Save closes the popup itself: the tour waits until it is gone.
+            if (open == "Avatar(Clone)") return nullptr;
+            fmt::print("home: the profile saved and closed\n");
+            next(tour);
+            return "the saved profile";
         case TourStep::Done:
             break;
     }

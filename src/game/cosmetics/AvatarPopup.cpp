@@ -102,7 +102,14 @@ std::vector<std::string> AvatarPopup::MissingParts() const {
 }
 
 void AvatarPopup::Awake() {
-    if (_saveBtn) _saveBtn->AddListener([this] { Save(); });
+    // Save confirms and closes; once, and the close button with it, so nothing hides twice.
+    if (_saveBtn)
+        _saveBtn->AddListenerOnceTime([this] {
+            if (_closeBtn) _closeBtn->SetInteractable(false);
+            Save();
+            if (UIManager* ui = UIManager::Instance()) ui->ShowToast(SAVED_TOAST);
+            Close();
+        });
     if (_closeBtn) _closeBtn->AddListenerOnceTime([this] { Close(); });
     EventManager::OnAvatarChange.Add({this, "icon", [this] { UpdateIcon(); }});
 }
@@ -115,14 +122,14 @@ void AvatarPopup::OnDestroy() {
 void AvatarPopup::OnEnable() {
     Popup::OnEnable();
     _currentAvatarId = ProfileData::AvatarId();
-    if (_usernameField) _usernameField->SetText(ProfileData::UserName());
+    if (_usernameField) _usernameField->SetText(ProfileData::ChosenName());
     UpdateOptionMarks();
 }
 
 void AvatarPopup::Start() {
     _avatarOptions.clear();
     UpdateIcon();
-    if (_usernameField) _usernameField->SetText(ProfileData::UserName());
+    if (_usernameField) _usernameField->SetText(ProfileData::ChosenName());
     if (!_avatarDataSO || !_avatarOptionGroup) return;
     const int saved = ProfileData::AvatarId();
     for (size_t i = 0; i < _avatarDataSO->Avatars.size(); ++i) {
@@ -220,8 +227,8 @@ InputField* NameField(GameObject* body) {
     Text* text = build::AddText("Text", o, "", 48, build::BROWN, build::CENTER, {}, {580, 90});
     text->SetWrap(false);
     text->SetShrinkToFit(true);
-    Text* placeholder = build::AddText("Placeholder", o, "Your name", 48, build::WOOD_SHADOW,
-                                       build::CENTER, {}, {580, 90});
+    Text* placeholder = build::AddText("Placeholder", o, ProfileData::DEFAULT_NAME, 48,
+                                       build::WOOD_SHADOW, build::CENTER, {}, {580, 90});
     field->SetTextComponent(text);
     field->SetPlaceholder(placeholder);
     field->SetCharacterLimit(ProfileData::MAX_NAME_CHARACTERS);

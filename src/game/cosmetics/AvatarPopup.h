@@ -48,6 +48,7 @@ class AvatarOption : public engine::Component, public WiredParts {
 class AvatarPopup : public Popup {
   public:
     static constexpr const char* RESOURCE_PATH = "Popup/Avatar";
+    static constexpr const char* SAVED_TOAST = "Profile saved";
 
     struct Parts {
         engine::Image* icon = nullptr;

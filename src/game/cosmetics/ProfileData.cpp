@@ -32,6 +32,11 @@ std::string ProfileData::UserName() {
     return name.empty() ? DEFAULT_NAME : name;
 }
 
+std::string ProfileData::ChosenName() {
+    std::string name = engine::Store().GetString(USER_NAME_KEY);
+    return name == DEFAULT_NAME ? std::string() : name;
+}
+
 void ProfileData::SetUserName(std::string_view name) {
     engine::Store().SetString(USER_NAME_KEY,
                               engine::utf8::Cut(name, MAX_NAME_CHARACTERS, MAX_NAME_BYTES));

@@ -20,6 +20,8 @@ class ProfileData {
 
     // An empty name reads back as the default.
     static std::string UserName();
+    // The name the player chose; empty while they have none, so a field shows its placeholder.
+    static std::string ChosenName();
     // Stored as typed, but never past the length above (cut on a character boundary).
     static void SetUserName(std::string_view name);
 
