@@ -1,5 +1,7 @@
 #include "game/progression/ChestPopup.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,6 +37,11 @@
 #include "services/MediationManager.h"
 
 using namespace engine;
+
+namespace {
+// The type size of the amount under a fan icon.
+constexpr float AMOUNT_SIZE = 44;
+}  // namespace
 
 auto ChestPopup::PartList() {
     return std::tuple{
@@ -118,7 +125,7 @@ Routine ChestPopup::Opening() {
 void ChestPopup::SpawnIcons() {
     for (const RewardData& reward : _rewards) {
         for (int kind : reward.items) SpawnIcon(ItemSprite(_itemDataSo, kind), SKEWER_ROTATION);
-        if (reward.amount > 0) SpawnIcon(RewardIcon(reward.type), 0);
+        if (reward.amount > 0) SpawnIcon(RewardIcon(reward.type), 0, reward.amount);
     }
     const int n = static_cast<int>(_items.size());
     for (int i = 0; i < n; ++i) {
@@ -138,10 +145,14 @@ const Sprite* ChestPopup::RewardIcon(RewardType type) const {
     return icon.empty() ? nullptr : Sprite::Find(icon);
 }
 
-void ChestPopup::SpawnIcon(const Sprite* sprite, float rotation) {
+void ChestPopup::SpawnIcon(const Sprite* sprite, float rotation, int amount) {
     if (!_iconTemplate || !_chestHolder) return;
     GameObject* copy = Engine::Current().Instantiate(_iconTemplate, &_chestHolder->GetTransform());
     if (auto* icon = copy->GetComponent<ItemIcon>()) icon->SetIcon(sprite, rotation);
+    if (amount > 0)
+        build::Outlined(build::AddText("Amount", copy, fmt::format("+{0}", amount), AMOUNT_SIZE,
+                                       Color::White(), build::BOTTOM, {0, -20}, {220, 64}),
+                        4);
     _items.emplace_back(copy);
 }
 
@@ -226,6 +237,7 @@ Template ChestPopupTemplate() {
                                           {-220, 0}, {380, 140});
         parts.doubleBtn = build::AddButton("Double", group, "ui/button_yellow", "x2 Watch ad",
                                            build::CENTER, {220, 0}, {380, 140});
+        build::AdvertMark(parts.doubleBtn);
         group->SetActive(false);
 
         auto* popup = chrome.root->AddComponent<ChestPopup>();

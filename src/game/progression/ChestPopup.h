@@ -67,7 +67,9 @@ class ChestPopup : public Popup {
     void OnOpen();
     engine::Routine Opening();
     void SpawnIcons();
-    void SpawnIcon(const engine::Sprite* sprite, float rotation);
+    // An icon of the fan; an amount above 0 is written under it, so the player sees what the
+    // chest granted.
+    void SpawnIcon(const engine::Sprite* sprite, float rotation, int amount = 0);
     const engine::Sprite* RewardIcon(RewardType type) const;
     void OnClaim();
     void OnDouble();

@@ -79,6 +79,12 @@ GameButton* AddIconButton(const std::string& name, GameObject* parent, const std
     return button;
 }
 
+void AdvertMark(GameButton* button) {
+    if (!button) return;
+    AddImage("AdvertMark", &button->GetGameObject(), "icons/advert", {0, 1}, {14, -14}, {76, 76})
+        ->SetRaycastTarget(false);
+}
+
 GameObject* Child(const std::string& name, GameObject* parent, Vec3 localPosition, float scale) {
     GameObject* object = Create(name, parent);
     object->GetTransform().SetLocalPosition(localPosition);

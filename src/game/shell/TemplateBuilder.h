@@ -58,6 +58,9 @@ GameButton* AddButton(const std::string& name, engine::GameObject* parent,
 GameButton* AddIconButton(const std::string& name, engine::GameObject* parent,
                           const std::string& sprite, const std::string& icon, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size);
+// The advert mark on a button that plays a rewarded advert, at its top left corner, so the
+// player knows before pressing what the button asks of them.
+void AdvertMark(GameButton* button);
 
 // ---- World
 

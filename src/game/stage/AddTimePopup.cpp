@@ -91,6 +91,7 @@ Template AddTimePopupTemplate() {
             build::BROWN, build::CENTER, {0, 30}, {760, 80});
         GameButton* ads = build::AddButton("AddTimeAds", body, "ui/button_green", "Watch Ad",
                                            build::CENTER, {0, -120}, {520, 140});
+        build::AdvertMark(ads);
         GameButton* gold = build::AddButton("AddTimeGold", body, "ui/button_yellow",
                                             fmt::format("{0}", Configs::Gameplay::ADD_TIME_PRICE),
                                             build::CENTER, {0, -290}, {520, 140});

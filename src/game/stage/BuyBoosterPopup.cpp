@@ -156,6 +156,7 @@ Template BuyBoosterPopupTemplate() {
                                            Color::White(), build::CENTER, {40, 6}, {180, 90}));
         GameButton* ads = build::AddButton("BuyByAds", body, "ui/button_green", "Watch ad",
                                            build::CENTER, {200, -300});
+        build::AdvertMark(ads);
         GameButton* cheat = build::AddButton("Cheat", body, "ui/button_blue", "+99 (dev)",
                                              build::CENTER, {0, -460}, {300, 110});
         auto* popup = chrome.root->AddComponent<BuyBoosterPopup>();

@@ -154,6 +154,10 @@ Routine WinPopup::LeadOn(Ref<WinPopup> self) {
 bool WinPopup::Next() {
     UIManager* ui = UIManager::Instance();
     StageManager* stage = StageManager::Instance();
+    // A chest the win granted is opened before anything else, on the way home too: its Claim
+    // leads home.
+    if (!_rewardsData.empty() && !(stage && stage->SceneMode() == Configs::SceneMode::EDIT))
+        return true;
     if (_backHome) {
         if (ui) ui->HidePopup();
         auto* ads = HalvaneSDK::MediationManager::Instance();
@@ -170,7 +174,6 @@ bool WinPopup::Next() {
         stage->SpawnStage();
         return false;
     }
-    if (!_rewardsData.empty()) return true;
     if (ui) ui->HidePopup();
     if (stage) stage->LoadLevel();
     return false;
@@ -254,6 +257,7 @@ Template WinPopupTemplate() {
         parts.tripleBtn = build::AddButton("Triple", body, "ui/button_yellow",
                                            fmt::format("x3  +{0}", WinPopup::TRIPLE_COIN_REWARD),
                                            CENTER, {0, -240}, {560, 140});
+        build::AdvertMark(parts.tripleBtn);
         parts.homeBtn = build::AddButton("Home", body, "ui/button_blue", "Home", CENTER,
                                          {-200, -400}, {340, 140});
         parts.nextButton = build::AddButton("Next", body, "ui/button_green", "Next", CENTER,

@@ -235,6 +235,27 @@ TEST_F(EndOfLevelTest, AChestIsGrantedWithTheWinAndNextOpensItsPopupWithTheConte
     EXPECT_EQ(CurrencyData::Coin(), 120);
 }
 
+// Home from the win popup opens the chest first too: the player sees what was granted, and
+// the chest's Claim leads home.
+TEST_F(EndOfLevelTest, HomeAfterAWinThatEarnedAChestOpensTheChestFirst) {
+    ChestDataSO chest;
+    chest.SpecialLevelRewards = {{1, {{RewardType::Coin, 100, {}}}}};
+    _chest = &chest;
+    Play(std::vector<StageDataSO>(3, OneMoveStage()));
+    WinOneMove();
+    Seconds(1.5f);
+    ASSERT_EQ(PopupName(), "Win(Clone)");
+    PressButton("Home");
+    Seconds(3);
+    ASSERT_EQ(PopupName(), "Chest(Clone)");
+    PressButton("Open");
+    Seconds(1.6f);
+    auto* popup = Popup()->GetComponent<ChestPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Items().size(), 1u);
+    EXPECT_EQ(popup->Items()[0]->GetComponentInChildren<Text>()->GetText(), "+100");
+}
+
 TEST_F(EndOfLevelTest, CountdownAndDragHoldWhileAPopupIsOpen) {
     Play(std::vector<StageDataSO>(2, OneMoveStage(30)));
     Press(SlotItem(0, 0)->GetTransform().Position());

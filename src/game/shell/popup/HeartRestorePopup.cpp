@@ -138,6 +138,7 @@ Template HeartRestorePopupTemplate() {
                                     {0, -60}, {700, 90});
         GameButton* ads = build::AddButton("AddHeartAds", body, "ui/button_green", "Watch ad",
                                            build::CENTER, {-200, -250});
+        build::AdvertMark(ads);
         GameButton* gold =
             build::AddButton("AddHeartGold", body, "ui/button_yellow",
                              std::to_string(Configs::Gameplay::ADD_HEART_PRICE) + " coins",
