@@ -253,7 +253,7 @@ TEST_F(EndOfLevelTest, HomeAfterAWinThatEarnedAChestOpensTheChestFirst) {
     auto* popup = Popup()->GetComponent<ChestPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->Items().size(), 1u);
-    EXPECT_EQ(popup->Items()[0]->GetComponentInChildren<Text>()->GetText(), "+100");
+    EXPECT_EQ(popup->Items()[0]->GetComponentInChildren<engine::Text>()->GetText(), "+100");
 }
 
 TEST_F(EndOfLevelTest, CountdownAndDragHoldWhileAPopupIsOpen) {
