@@ -4,6 +4,7 @@
 #include "game/board/DragItemController.h"
 #include "game/board/StageManager.h"
 #include "game/shell/popup/UIManager.h"
+#include "game/shell/widgets/GameButton.h"
 #include "game/stage/MaskInvertManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/KeyValueStore.h"
@@ -52,6 +53,7 @@ void BoosterTutorial::SetParts(const Parts& parts) {
     _eventType = parts.eventType;
     _dataKey = parts.dataKey;
     _focus = parts.focus;
+    _button = Ref<GameButton>(parts.button);
     _uiInstanteFocus = parts.uiInstanteFocus;
     _delay = parts.delay;
     _activeRaycastTarget = parts.activeRaycastTarget;
@@ -81,19 +83,24 @@ void BoosterTutorial::OnDestroy() {
     if (_uiInstanteFocus) Tweens::Kill(_uiInstanteFocus.Get());
 }
 
+void BoosterTutorial::ShowUsable(bool usable) {
+    SetActive(_onUIBooster, usable);
+    SetActive(_offUIBooster, !usable);
+    if (GameButton* button = _button.Get()) button->SetInteractable(usable);
+}
+
+// Padlocked until the introduction lands on it: the free booster is not spent before the player
+// was shown what it does.
 void BoosterTutorial::ShowWaitingLooks() {
-    SetActive(_offUIBooster, true);
-    SetActive(_onUIBooster, false);
+    ShowUsable(false);
 }
 
 void BoosterTutorial::ShowLandedLooks() {
-    SetActive(_onUIBooster, true);
-    SetActive(_offUIBooster, false);
+    ShowUsable(true);
 }
 
 void Booster3Tutorial::ShowWaitingLooks() {
-    SetActive(_onUIBooster, true);
-    SetActive(_offUIBooster, false);
+    ShowUsable(true);
 }
 
 bool Booster3Tutorial::SkipAtFire() {

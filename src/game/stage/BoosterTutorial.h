@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class RectTransform;
 }  // namespace engine
+class GameButton;
 
 // A booster's introduction, on a tutorial object its level switches on. After some seconds of
 // play it pauses the level, pops the booster's icon up and hops it onto its button, then either
@@ -39,6 +40,8 @@ class BoosterTutorial : public engine::Component, public WiredParts {
         bool focus = true;
         engine::GameObject* onUIBooster = nullptr;
         engine::GameObject* offUIBooster = nullptr;
+        // The booster's button: it works exactly while the booster looks unlocked (optional).
+        GameButton* button = nullptr;
         engine::GameObject* uiInstanteFocus = nullptr;
         int delay = 5;
         engine::Image* bg = nullptr;
@@ -69,7 +72,11 @@ class BoosterTutorial : public engine::Component, public WiredParts {
     // The button's looks once the icon has landed.
     virtual void ShowLandedLooks();
 
+    // The unlocked or the padlocked look, and the button working exactly with the first.
+    void ShowUsable(bool usable);
+
     engine::Ref<engine::GameObject> _onUIBooster, _offUIBooster;
+    engine::Ref<GameButton> _button;
 
   private:
     // The parts the template hands over, listed once for the copy and the check.

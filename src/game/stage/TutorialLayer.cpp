@@ -120,6 +120,7 @@ void BuildIntroduction(GameObject* root, const BoosterBar& bar, const BoosterDat
     parts.focus = true;
     parts.onUIBooster = bar.buttons[n - 1].on;
     parts.offUIBooster = bar.buttons[n - 1].off;
+    parts.button = bar.buttons[n - 1].button;
     parts.uiInstanteFocus = pointer;
     parts.delay = DELAYS[n - 1];
     parts.bg = bg;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booster_fixture.h"
+#include "game/progression/BoosterData.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/stage/BoosterTutorial.h"
 #include "game/stage/MaskInvertManager.h"
@@ -186,6 +187,26 @@ TEST_F(TutorialTest, TheSpotlightHoldsTheBoardAndBothClocksUntilTheBoosterIsUsed
     EXPECT_EQ(engine::Store().GetInt("Tutorial_Booster1_Complete", 0), 1);
     Seconds(1.1f);
     EXPECT_LT(Stage().GetCurrentTime(), time);
+}
+
+// While the introduction waits, the booster looks padlocked and its button does nothing, so the
+// free booster is still there when the spotlight asks the player to use it.
+TEST_F(TutorialTest, ABoosterWaitingForItsIntroductionLooksLockedAndCannotBeUsed) {
+    PlayWithTutorials(CustomerStage(), Table({{0, UITargetType::Item1Tutorial, "", true}}));
+    BoosterTutorial* tutorial = Tutorial(1);
+    ASSERT_NE(tutorial, nullptr);
+    MergeA();
+    const int stock = BoosterData::Booster1Amount();
+    const int left = Stage().TotalItem();
+    EXPECT_TRUE(_bar.buttons[0].off->ActiveSelf());
+    PressBooster(1);
+    EXPECT_EQ(BoosterData::Booster1Amount(), stock);
+    EXPECT_EQ(Stage().TotalItem(), left);
+    Seconds(static_cast<float>(tutorial->Timer()) + INTRO + 0.6f);
+    ASSERT_TRUE(tutorial->IsSpotlightOn());
+    EXPECT_FALSE(_bar.buttons[0].off->ActiveSelf());
+    PressBooster(1);
+    EXPECT_EQ(BoosterData::Booster1Amount(), stock - 1) << "the free one, used at the spotlight";
 }
 
 TEST_F(TutorialTest, TheTimeBoostersTutorialIsSkippedOnceTheBoosterWasUsed) {
