@@ -29,7 +29,7 @@ add_test(NAME autoplay_home_tour COMMAND $<TARGET_FILE:embertrays> --autoplay --
 set_tests_properties(autoplay_home_tour PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300
                      PASS_REGULAR_EXPRESSION
-                     "pressed Outfit.*pressed an owned hat.*pressed Close.*pressed Profile.*pressed another avatar.*typed the name.*pressed Save.*pressed Close.*pressed Play.*level 6 won")
+                     "pressed Outfit.*pressed an owned hat.*pressed Close.*pressed Profile.*pressed another avatar.*typed the name.*pressed Save.*the profile saved and closed.*pressed Play.*level 6 won")
 
 # The bot never writes into the player's data folder: not the profile, not the analytics.
 add_test(NAME autoplay_leaves_the_player_data_alone

@@ -155,8 +155,11 @@ TEST_F(ShellTest, EveryStartChecksTheDailyGiftBeforeAnyScreen) {
         std::string stored;
         engine::Ticks after;
     };
+    // A claim dated after the clock stays: the clock went back, and no gift comes until the day
+    // after that claim really begins.
+    const engine::Ticks ahead = today + 3 * engine::kTicksPerDay;
     const Case cases[] = {{"", today - engine::kTicksPerDay},
-                          {engine::FormatInvariant(today + 3 * engine::kTicksPerDay), today}};
+                          {engine::FormatInvariant(ahead), ahead}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         engine::SetStore(nullptr);

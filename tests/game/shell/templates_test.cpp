@@ -6,6 +6,7 @@
 #include "game/shell/WiredParts.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/ui/RectTransform.h"
 #include "popup_fixture.h"
 
 using namespace engine;
@@ -69,6 +70,42 @@ TEST(WiredPartsTest, OneListCopiesThePartsAndNamesTheUnsetOnes) {
     std::vector<std::string> missing;
     RequireParts(missing, holder, Holder::PartList());
     EXPECT_EQ(missing, (std::vector<std::string>{"_row[1]", "_button"}));
+}
+
+// Every button that plays a rewarded advert says so before it is pressed; the others do not.
+TEST_F(TemplatesTest, RewardedAdvertButtonsCarryTheAdvertMark) {
+    struct Case {
+        const char* path;
+        const char* button;
+        bool advert;
+    };
+    const Case cases[] = {
+        {"Popup/Win", "Triple", true},
+        {"Popup/Win", "Next", false},
+        {"Popup/AddTime", "AddTimeAds", true},
+        {"Popup/AddTime", "AddTimeGold", false},
+        {"Popup/HeartRestore", "AddHeartAds", true},
+        {"Popup/HeartRestore", "AddHeartGold", false},
+        {"Popup/BoosterPurchase", "BuyByAds", true},
+        {"Popup/BoosterPurchase", "BuyByGold", false},
+        {"Popup/Chest", "Double", true},
+        {"Popup/Chest", "Claim", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.button);
+        GameObject* root =
+            engine.Instantiate(*Resources::FindTemplate(c.path), &canvasObject->GetTransform());
+        GameObject* button = nullptr;
+        for (RectTransform* t : root->GetComponentsInChildren<RectTransform>(true))
+            if (t->GetGameObject().Name() == c.button) button = &t->GetGameObject();
+        ASSERT_NE(button, nullptr);
+        bool marked = false;
+        for (RectTransform* t : button->GetComponentsInChildren<RectTransform>(true))
+            marked |= t->GetGameObject().Name() == "AdvertMark";
+        EXPECT_EQ(marked, c.advert);
+        engine.Destroy(root);
+        Step();
+    }
 }
 
 // The names the game gives the engine stand at the numbers its templates use.
