@@ -125,8 +125,8 @@ TEST_F(WealthKills, AKillAtAnyWriteLeavesAllOfAGrantOrSpendOrNone) {
             op.run();
             ASSERT_TRUE(store.Killed());
             store.Restart();
-            const bool whole = store.Durable() == before || store.Durable() == after;
-            EXPECT_TRUE(whole) << "killed at write " << kill << " of " << writes;
+            EXPECT_TRUE(store.Durable() == before || store.Durable() == after)
+                << "killed at write " << kill << " of " << writes;
         }
     }
 }
