@@ -356,7 +356,7 @@ FairPlay::Result FairPlay::Measure(const StageDataConfig& config, const Options&
     const bool customers = config.ShipperData.Active;
     int games = hidden.empty() ? 1 : std::max(options.Arrangements, 1);
     if (customers) games = std::max(games, options.CustomerGames);
-    for (int g = 0; g < games; ++g) {
+    for (int g = 0; g < games && !StageSolver::StopAsked(); ++g) {
         StageDataConfig truth = config;
         if (g > 0 && !hidden.empty() && !Rearrange(truth, hidden, options, rng)) {
             ++result.Unproven;

@@ -11,19 +11,24 @@
 namespace LevelCheck {
 
 LevelCheckReport Validate(const std::filesystem::path& file, const ItemDataSO* items) {
-    LevelCheckReport report;
     auto stage = StageDataSO::Load(file);
     if (!stage) return {false, {stage.Error()}};
-    for (auto& line : stage.Value().CheckMathItem()) report.Lines.push_back(std::move(line));
-    for (const auto& issue : CheckStageInvariants(stage.Value(), file.string(), items)) {
+    return Validate(stage.Value(), file.string(), items);
+}
+
+LevelCheckReport Validate(const StageDataSO& stage, const std::string& label,
+                          const ItemDataSO* items) {
+    LevelCheckReport report;
+    for (auto& line : stage.CheckMathItem()) report.Lines.push_back(std::move(line));
+    for (const auto& issue : CheckStageInvariants(stage, label, items)) {
         report.Lines.push_back(issue.ToString());
         report.Passed = false;
     }
     if (items)
-        for (const auto& line : KindLooks::Check(stage.Value().Config.ItemSet, *items))
-            report.Lines.push_back(file.string() + ": " + line);
+        for (const auto& line : KindLooks::Check(stage.Config.ItemSet, *items))
+            report.Lines.push_back(label + ": " + line);
     if (!report.Lines.empty()) report.Passed = false;
-    if (report.Passed) report.Lines.push_back(file.string() + ": valid");
+    if (report.Passed) report.Lines.push_back(label + ": valid");
     return report;
 }
 

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr uint32_t NONE = std::numeric_limits<uint32_t>::max();
+// States closed between two looks at the stop flag: a stop lands within a millisecond or so.
+constexpr int STOP_CHECK_EVERY = 256;
 
 using Key = std::array<uint64_t, BoardLayout::MAX_TRAYS>;
 
@@ -269,6 +271,22 @@ int StageSolver::Result::Drags() const {
     }));
 }
 
+namespace {
+thread_local const std::atomic<bool>* stopFlag = nullptr;
+}  // namespace
+
+StageSolver::StopScope::StopScope(const std::atomic<bool>& stop) : _previous(stopFlag) {
+    stopFlag = &stop;
+}
+
+StageSolver::StopScope::~StopScope() {
+    stopFlag = _previous;
+}
+
+bool StageSolver::StopAsked() {
+    return stopFlag && stopFlag->load(std::memory_order_relaxed);
+}
+
 struct StageSolver::Search {
     bool AllowLids = true;
     int Weight = 1;
@@ -364,8 +382,16 @@ StageSolver::Result StageSolver::Run(const BoardLayout& layout, const Search& se
     std::vector<Successor> next;
     int f = 0;
     uint32_t nearest = 0;
+    int sinceStopCheck = 0;
     for (uint32_t node = open.Pop(f); node != NONE; node = open.Pop(f)) {
         if (space.Closed(node)) continue;
+        if (++sinceStopCheck == STOP_CHECK_EVERY) {
+            sinceStopCheck = 0;
+            if (StopAsked()) {
+                result.StatesSearched = space.Size();
+                return result;
+            }
+        }
         const int g = space.G(node);
         if (g + weight * space.H(node) != f) continue;  // re-queued by a shorter path
         space.Close(node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -68,6 +69,21 @@ class StageSolver {
     // prove that a level needs more than one move per merge.
     static Status PlanWithin(const BoardLayout& layout, int actions, bool allowLids,
                              size_t maxStates = 1'000'000);
+
+    // While a scope lives, every search on its thread gives up, Undecided, soon after `stop` is
+    // set: an editor drops a verdict the next edit has made stale. Scopes nest.
+    class StopScope {
+      public:
+        explicit StopScope(const std::atomic<bool>& stop);
+        ~StopScope();
+        StopScope(const StopScope&) = delete;
+        StopScope& operator=(const StopScope&) = delete;
+
+      private:
+        const std::atomic<bool>* _previous;
+    };
+    // Whether a scope on this thread has been told to stop.
+    static bool StopAsked();
 
   private:
     struct Search;
