@@ -5,6 +5,7 @@
 #include "app/AddressSpace.h"
 #include "app/BotProfile.h"
 #include "app/DebugTools.h"
+#include "app/EditorBot.h"
 #include "app/FixedStep.h"
 #include "app/Screenshot.h"
 #include "app/SpritesScene.h"
@@ -12,6 +13,8 @@
 #include "app/Window.h"
 #include "app/autoplay/Autoplay.h"
 #include "core/Configs.h"
+#include "game/editor/EditorScenes.h"
+#include "game/editor/EditorSession.h"
 #include "game/progression/DemoData.h"
 #include "game/progression/UserData.h"
 #include "game/shell/GameLayers.h"
@@ -30,6 +33,7 @@
 #include "platform/store/PreviewKeyValueStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/time/Random.h"
+#include "scenes/EditorScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
@@ -63,6 +67,11 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
     engine.RegisterScene(103, "media", scenes::BuildMediaScene);
     engine.RegisterScene(
         104, "notice", [](engine::Scene& scene) { scenes::BuildNoticeScene(scene, STORE_NOTICE); });
+    engine.RegisterScene(EDITOR_SCENE, "editor", [&options](engine::Scene& scene) {
+        scenes::BuildEditorScene(scene);
+        if (options.autoplay) scene.CreateObject("EditorBot")->AddComponent<EditorBot>();
+    });
+    engine.RegisterScene(EDITOR_PLAY_SCENE, "editplay", scenes::BuildEditorPlayScene);
     engine.RegisterScene(static_cast<int>(Configs::SCENE_INDEX::LOAD), "load",
                          [&options](engine::Scene& scene) {
                              scenes::BuildLoadingScene(scene);
@@ -189,6 +198,7 @@ int RunScenes(const Options& options) {
     if (!options.screenshot.empty()) return RunScreenshot(engine, index, options);
     const int code =
         options.headless ? RunHeadless(engine, index, options) : RunWindow(engine, index, options);
+    if (options.edit) return options.autoplay ? EditorBot::ExitCode() : code;
     const bool cutShort = options.frames > 0 && !engine.QuitRequested();
     return options.autoplay ? AutoplayExitCode(cutShort) : code;
 }
@@ -220,6 +230,25 @@ std::optional<engine::PixelSize> ParseSize(const std::string& text) {
     return engine::PixelSize{width, height};
 }
 
+namespace {
+
+// The editor plays its levels on a fresh profile with its events in memory, as the bot does, so
+// the player's progress and hearts are never spent on a test.
+int RunEditor(const Options& options) {
+    OpenBotData(options);
+    OpenRasterCache(options);
+    EditorSession::Open(options.editFile, engine::AssetPath("data/levels"),
+                        engine::AssetPath("data/StageContainerSO.json"), scenes::GameplayItems());
+    Options editor = options;
+    editor.scene = "editor";
+    const int code = RunScenes(editor);
+    EditorSession::Close();
+    HalvaneSDK::CloseServices();
+    return code;
+}
+
+}  // namespace
+
 int Run(const Options& options) {
     FitAddressSpace();
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
@@ -230,6 +259,7 @@ int Run(const Options& options) {
     if (options.clockStart)
         engine::SetClock(std::make_unique<StartedWallClock>(*options.clockStart));
     if (options.offline) engine::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    if (options.edit) return RunEditor(options);
     if (options.autoplay && options.botOnProfile) {
         EnableAutoplay({.onProfile = true});
         if (!OpenPlayerData(options)) return ShowStoreNotice(options);

@@ -29,6 +29,9 @@ struct Options {
     bool offline = false;  // the internet reads as unreachable
     // The wall clock starts at this moment (UTC ticks) and runs on from there.
     std::optional<int64_t> clockStart;
+    // The level editor, on this level file (empty: a new level in the levels folder).
+    bool edit = false;
+    std::string editFile;
     std::string levels;
     int level = 0;
     // With --autoplay: the bot plays one sitting (today's gift, the next level, home again) on

@@ -26,6 +26,21 @@ constexpr float kMaxFrameTime = 0.1f;
 // Unchanged frames in a row after which the screen counts as idle: half a second at 60 Hz.
 constexpr int IDLE_FRAMES = 30;
 
+// Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, Ctrl+S: whole presses, sent when the key goes down.
+std::optional<engine::Key> ShortcutOf(const SDL_Keysym& key) {
+    if (!(key.mod & KMOD_CTRL)) return std::nullopt;
+    switch (key.sym) {
+        case SDLK_z:
+            return (key.mod & KMOD_SHIFT) ? engine::Key::Redo : engine::Key::Undo;
+        case SDLK_y:
+            return engine::Key::Redo;
+        case SDLK_s:
+            return engine::Key::Save;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_LEFT:
@@ -44,6 +59,8 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
             return engine::Key::Enter;
         case SDLK_BACKSPACE:
             return engine::Key::Backspace;
+        case SDLK_DELETE:
+            return engine::Key::Delete;
         default:
             return std::nullopt;
     }
@@ -229,7 +246,8 @@ class Window {
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT:
-                    return false;
+                    if (engine.MayQuit()) return false;
+                    break;
                 case SDL_APP_WILLENTERBACKGROUND:
                     _background = true;
                     break;
@@ -249,6 +267,11 @@ class Window {
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+                    if (auto shortcut = ShortcutOf(e.key.keysym)) {
+                        engine::Input::InjectKeyDown(*shortcut);
+                        engine::Input::InjectKeyUp(*shortcut);
+                        break;
+                    }
                     [[fallthrough]];
                 case SDL_KEYUP:
                     if (auto key = KeyOf(e.key.keysym.sym); key && !e.key.repeat) {

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
                  "Debug keys (L opens the level picker) and cheat buttons");
     cli.add_option("--show", options.show,
                    "Open the popup at this resource path (\"Popup/Win\") over the scene");
+    auto* edit = cli.add_option("--edit", options.editFile,
+                                "Open the level editor on this level file (none: a new level); "
+                                "with --autoplay the bot builds, proves and saves a level there")
+                     ->expected(0, 1);
     cli.add_option("--levels", options.levels, "Levels for --autoplay, as A-B");
     cli.add_option("--level", options.level, "Start at this level");
     cli.add_option("--bot-profile", options.botProfile,
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
                    "Start the wall clock at this UTC moment and let it run, as "
                    "2027-01-05T10:00:00Z (heart timers, daily gifts)");
     CLI11_PARSE(cli, argc, argv);
+    options.edit = edit->count() > 0;
     if (!size.empty()) {
         const auto parsed = app::ParseSize(size);
         if (!parsed) {

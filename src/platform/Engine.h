@@ -133,6 +133,10 @@ class Engine {
     void SetApplicationFocus(bool focused);
     void SetApplicationPaused(bool paused);
     void Quit() { _quitRequested = true; }
+    // Asked when the window is closed: false keeps the game running (a scene with unsaved work
+    // asks the player first, and quits by itself once answered).
+    void SetQuitGuard(std::function<bool()> guard) { _quitGuard = std::move(guard); }
+    bool MayQuit() const { return !_quitGuard || _quitGuard(); }
     bool QuitRequested() const { return _quitRequested; }
 
     // Used by GameObject: the creation step, then the enable step if it is still enabled and
@@ -171,6 +175,7 @@ class Engine {
     int _buildDepth = 0;
     float _loadProgressPerFrame = 0.3f;
     bool _quitRequested = false;
+    std::function<bool()> _quitGuard;
     Engine* _previous = nullptr;
 };
 

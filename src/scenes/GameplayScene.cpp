@@ -76,7 +76,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildGameplaySceneFor(scene, GameplayLevels());
 }
 
-void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
+void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels, Configs::SceneMode mode) {
     GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->GetTransform().SetPosition(CAMERA_POSITION);
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -103,14 +103,16 @@ void BuildGameplaySceneFor(Scene& scene, StageCatalog* levels) {
     parts.dishMerge = MergeDishTemplate();
     parts.mergePoint = MERGE_POINT;
     parts.chestDataSO = GameplayChest();
+    parts.sceneMode = mode;
     auto* stage = scene.CreateObject("StageManager")->AddComponent<StageManager>();
     stage->SetParts(std::move(parts));
     const BoosterBar bar = BuildBoosterBar(nullptr, BoosterDataSO::Game());
     stage->SetBoosterParts(BoosterDataSO::Game(), bar.tutBooster4, bar.tutBooster4First);
     BuildTutorialLayer(bar, BoosterDataSO::Game());
-    scene.CreateObject("TutorialManager")
-        ->AddComponent<TutorialManager>()
-        ->SetData(TutorialPopupDataSO::Game(true), TutorialPopupDataSO::Game(false));
+    if (mode == Configs::SceneMode::GAME)
+        scene.CreateObject("TutorialManager")
+            ->AddComponent<TutorialManager>()
+            ->SetData(TutorialPopupDataSO::Game(true), TutorialPopupDataSO::Game(false));
     BuildHeartCoinBar(scene);
     GameObject* customerLane = nullptr;
     BuildGameplayUI(scene, &customerLane);

@@ -24,17 +24,25 @@ Rect Union(const Rect& a, const Rect& b) {
 }  // namespace
 
 Rect BoardCamera::PlayArea(PixelSize screen, bool customers) {
+    return PlayArea(screen, customers, Bands{});
+}
+
+Rect BoardCamera::PlayArea(PixelSize screen, bool customers, Bands bands) {
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    float top = h * TOP_BAND;
+    float top = h * bands.top;
     if (customers) top = std::max(top, (LANE_TOP + LANE_HEIGHT) * UIScaler::ScaleFor(screen));
-    const float bottom = h * (1 - BOTTOM_BAND);
+    const float bottom = h * (1 - bands.bottom);
     return {0, top, w, bottom - top};
 }
 
 BoardCamera::View BoardCamera::Fit(Rect board, PixelSize screen, bool customers) {
+    return Fit(board, screen, customers, Bands{});
+}
+
+BoardCamera::View BoardCamera::Fit(Rect board, PixelSize screen, bool customers, Bands bands) {
     View view;
     if (screen.width <= 0 || screen.height <= 0) return view;
-    const Rect area = PlayArea(screen, customers);
+    const Rect area = PlayArea(screen, customers, bands);
     const float margin = MARGIN * std::min(area.width, area.height);
     const float innerWidth = area.width - 2 * margin, innerHeight = area.height - 2 * margin;
     const float h = static_cast<float>(screen.height);
@@ -85,7 +93,8 @@ void BoardCamera::FitTo(const StageDataSO& stage, PixelSize screen) {
     _fittedStage = &stage;
     _fittedScreen = screen;
     auto* camera = GetGameObject().GetComponent<Camera>();
-    const View view = Fit(BoardBounds(stage), screen, stage.Config.ShipperData.Active);
+    const View view =
+        Fit(BoardBounds(stage), screen, !_ownBands && stage.Config.ShipperData.Active, _bands);
     camera->SetOrthographicSize(view.orthographicSize);
     Transform& t = GetTransform();
     t.SetPosition({view.center.x, view.center.y, t.Position().z});

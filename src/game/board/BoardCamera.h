@@ -35,6 +35,12 @@ class BoardCamera : public engine::Component {
     static constexpr float LANE_HEIGHT = 270;
     static constexpr float ORDER_PIECE_HEIGHT = 200;
 
+    // Shares of the screen height the board keeps clear of, above and below.
+    struct Bands {
+        float top = TOP_BAND;
+        float bottom = BOTTOM_BAND;
+    };
+
     struct View {
         float orthographicSize = 5;
         engine::Vec2 center{};
@@ -42,13 +48,23 @@ class BoardCamera : public engine::Component {
 
     // The view that shows `board` (a world box) fitted into the play area of `screen`.
     static View Fit(engine::Rect board, engine::PixelSize screen, bool customers = false);
+    static View Fit(engine::Rect board, engine::PixelSize screen, bool customers, Bands bands);
     // The play area of a screen, in pixels (origin top-left, y down).
     static engine::Rect PlayArea(engine::PixelSize screen, bool customers = false);
+    static engine::Rect PlayArea(engine::PixelSize screen, bool customers, Bands bands);
     // The world box the level's enabled trays take with their skewers and dishes.
     static engine::Rect BoardBounds(const StageDataSO& stage);
 
     // A picture stretched over the whole view; it moves and scales with the camera.
     void SetBackground(engine::GameObject* background);
+    // A scene with other panels than the game's (the level editor) keeps other bands, and no
+    // customer lane.
+    void SetBands(Bands bands) {
+        _bands = bands;
+        _ownBands = true;
+    }
+    // Fits again at the next frame: the level's trays have changed in place.
+    void Refit() { _fittedStage = nullptr; }
 
     void LateUpdate() override;
 
@@ -58,4 +74,6 @@ class BoardCamera : public engine::Component {
     engine::Ref<engine::GameObject> _background;
     const StageDataSO* _fittedStage = nullptr;
     engine::PixelSize _fittedScreen{};
+    Bands _bands;
+    bool _ownBands = false;
 };

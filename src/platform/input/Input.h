@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Escape, Enter, Backspace };
+// Undo, Redo and Save are the platform's shortcuts for them (Ctrl+Z, Ctrl+Y, Ctrl+S).
+enum class Key { Left, Right, Up, Down, Escape, Enter, Backspace, Delete, Undo, Redo, Save };
 
 // One pointer (the mouse, or a single finger) and a few keys, as seen by this frame. Events are
 // queued by the window loop or a test and applied at the start of the next frame; a press and its
@@ -60,7 +61,7 @@ class Input final : public EngineSystem {
     struct KeyFlags {
         bool held = false, down = false, up = false;
     };
-    static constexpr size_t KEY_COUNT = 7;
+    static constexpr size_t KEY_COUNT = 11;
 
     void Push(const Event& event);
     // Applies the event unless it would undo a change already made this frame.
