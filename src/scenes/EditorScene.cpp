@@ -128,16 +128,16 @@ void BuildTopPanel(GameObject* canvas, LevelEditor::Parts& parts) {
     GameObject* p = &panel->GetGameObject();
     parts.title = Line("Title", p, TOP, {0, -45}, {980, 56}, 44, TextAnchor::MiddleCenter);
     for (int i = 0; i < 5; ++i) {
-        const float y = -100 - 50.f * i - (i > 0 ? 40 : 0);
+        const float y = i == 0 ? -100.f : -125.f - 46.f * i;
         LevelEditor::VerdictLine line;
-        line.text = Line(fmt::format("Verdict{}", i), p, TOP, {30, y}, {920, i == 0 ? 84.f : 46.f},
-                         i == 0 ? 26 : 34);
+        line.text = Line(fmt::format("Verdict{}", i), p, TOP, {30, y}, {920, i == 0 ? 66.f : 44.f},
+                         i == 0 ? 24 : 32);
         Image* spinner = AddImage("Spinner", p, "icons/replay", TOP, {-475, y}, {40, 40});
         spinner->SetRaycastTarget(false);
         line.spinner = &spinner->GetGameObject();
         parts.verdict.push_back(line);
     }
-    parts.status = Line("Status", p, TOP, {0, -TOP_PANEL + 58}, {980, 40}, 26);
+    parts.status = Line("Status", p, TOP, {0, -TOP_PANEL + 56}, {980, 36}, 24);
 }
 
 void BuildBottomPanel(GameObject* canvas, LevelEditor::Parts& parts, LevelEditor* editor) {
