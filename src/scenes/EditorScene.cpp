@@ -243,6 +243,7 @@ void BuildEditorScene(Scene& scene) {
     BuildBottomPanel(canvas, parts, editor);
     parts.dialog = BuildDialog(scene);
     editor->SetParts(std::move(parts));
+    Engine::Current().SetQuitGuard(LevelEditor::MayQuit);
 }
 
 void BuildEditorPlayScene(Scene& scene) {

@@ -115,3 +115,13 @@ add_test(NAME autoplay_cut_short_by_frames COMMAND $<TARGET_FILE:embertrays> --a
 set_tests_properties(autoplay_cut_short_by_frames PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                      PASS_REGULAR_EXPRESSION "level 40 move 1:")
+
+# In the level editor the bot builds a three-tray level by pointer, sees its plan, saves it, and
+# the level tools accept the file.
+add_test(NAME autoplay_editor_builds_a_level
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:embertrays>
+                 -DTOOLS=$<TARGET_FILE:embertrays-levels>
+                 -DDIR=${CMAKE_CURRENT_BINARY_DIR}/autoplay-editor
+                 -P ${CMAKE_CURRENT_LIST_DIR}/scripts/editor_bot.cmake)
+set_tests_properties(autoplay_editor_builds_a_level PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

@@ -35,7 +35,7 @@ class EditorTest : public ShellTest {
         list_ = scratch_.Path() / "StageContainerSO.json";
         std::ofstream(list_) << nlohmann::json{{"allStages", {"levels/intro_01.json"}},
                                                {"allStages2", {"levels/intro_01.json"}}}
-                                        .dump(2)
+                                    .dump(2)
                              << "\n";
         engine_.RegisterScene(EDITOR_SCENE, "editor", scenes::BuildEditorScene);
         engine_.RegisterScene(EDITOR_PLAY_SCENE, "editplay", scenes::BuildEditorPlayScene);
@@ -131,8 +131,7 @@ TEST_F(EditorTest, BuildsAProvenLevelByPointerWithUndoAndSavesItForTheLists) {
     Tool("-1");
     Tool("Add");
     const auto lists = nlohmann::json::parse(Read(list_));
-    EXPECT_EQ(lists["allStages2"],
-              nlohmann::json({"levels/built.json", "levels/intro_01.json"}));
+    EXPECT_EQ(lists["allStages2"], nlohmann::json({"levels/built.json", "levels/intro_01.json"}));
     EXPECT_EQ(lists["allStages"], nlohmann::json({"levels/intro_01.json"}));
 }
 
@@ -186,6 +185,15 @@ TEST_F(EditorTest, ClosingWithUnsavedEditsAsksFirst) {
     Open(levels_ / "fresh.json");
     EXPECT_TRUE(engine_.MayQuit());
     Tool("+Single");
+    // Closed during play, the run goes back to the editor, which asks.
+    Tool("Play");
+    Seconds(0.5f);
+    ASSERT_EQ(ActiveScene(), EDITOR_PLAY_SCENE);
+    EXPECT_FALSE(engine_.MayQuit());
+    Seconds(0.5f);
+    ASSERT_EQ(ActiveScene(), EDITOR_SCENE);
+    ASSERT_TRUE(Editor().DialogOpen());
+    Tool("Cancel");
     EXPECT_FALSE(engine_.MayQuit());
     ASSERT_TRUE(Editor().DialogOpen());
     Tool("Cancel");

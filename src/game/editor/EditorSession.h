@@ -49,8 +49,9 @@ class EditorSession {
     bool coverTool = false;
     int planStep = -1;  // -1: editing; else the plan's step shown on the board
     std::string list = "allStages2";
-    int listIndex = -1;  // -1: the end
-    StageDataSO played;  // the level as it went into play
+    int listIndex = -1;       // -1: the end
+    StageDataSO played;       // the level as it went into play
+    bool askToClose = false;  // the window was closed during play: the editor asks at once
 
   private:
     EditorSession() = default;

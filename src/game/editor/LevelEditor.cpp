@@ -82,20 +82,37 @@ EditorSession& LevelEditor::Session() const {
 }
 
 void LevelEditor::Start() {
-    Engine::Current().SetQuitGuard(
-        [self = Ref<LevelEditor>(this)] { return !self || self->RequestClose(); });
     for (auto& [id, button] : _parts.palette)
         button->AddListener([this, kind = id] { PickKind(kind); });
+    for (size_t i = 0; i < _parts.dialog.buttons.size(); ++i)
+        _parts.dialog.buttons[i]->AddListener([this, i] {
+            if (i >= _choices.size()) return;
+            // The answer may ask the next question, which replaces the choices.
+            const auto action = _choices[i].action;
+            action();
+        });
     const auto& errors = Session().OpenErrors();
     if (!errors.empty())
         ShowStatus("Opened as a new level: " + errors.front(), true);
     else
         ShowStatus(Session().File().string());
     Redraw();
+    if (Session().askToClose) {
+        Session().askToClose = false;
+        if (RequestClose()) Engine::Current().Quit();
+    }
 }
 
-void LevelEditor::OnDestroy() {
-    if (Engine::HasCurrent()) Engine::Current().SetQuitGuard({});
+bool LevelEditor::MayQuit() {
+    EditorSession* session = EditorSession::Current();
+    if (!session) return true;
+    if (auto* editor = Engine::Current().FindFirstObjectOfType<LevelEditor>())
+        return editor->RequestClose();
+    // Closed while the level is played: back to the editor, which asks about unsaved edits.
+    if (!session->Document().Dirty()) return true;
+    session->askToClose = true;
+    Engine::Current().LoadSceneAsync(EDITOR_SCENE);
+    return false;
 }
 
 void LevelEditor::Update() {
@@ -820,8 +837,12 @@ std::optional<Vec2> LevelEditor::KindOnScreen(int id) const {
 }
 
 std::optional<Vec2> LevelEditor::ToolOnScreen(const std::string& caption) const {
+    // An open question covers the tools.
+    if (DialogOpen()) {
+        GameButton* button = DialogButton(caption);
+        return button ? CentreOnScreen(&button->GetGameObject()) : std::nullopt;
+    }
     for (const auto& [name, button] : _parts.tools)
         if (name == caption) return CentreOnScreen(&button->GetGameObject());
-    if (GameButton* button = DialogButton(caption)) return CentreOnScreen(&button->GetGameObject());
     return std::nullopt;
 }

@@ -54,7 +54,8 @@ class LevelEditor : public engine::Component {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    // The engine's quit guard in an editing run: unsaved edits are asked about first.
+    static bool MayQuit();
 
     // Edits and commands, from the buttons, the keys and the bot.
     void AddTray(TrayType type);
@@ -86,6 +87,7 @@ class LevelEditor : public engine::Component {
     std::optional<engine::Vec2> SlotOnScreen(int tray, int slot) const;
     std::optional<engine::Vec2> TrayOnScreen(int tray) const;
     std::optional<engine::Vec2> KindOnScreen(int id) const;
+    // A tool's button, or the open dialog's button with that caption.
     std::optional<engine::Vec2> ToolOnScreen(const std::string& caption) const;
     bool DialogOpen() const;
     // The button of the open dialog with this caption, if shown.

@@ -1,4 +1,4 @@
-#include "app/EditorBot.h"
+#include "app/autoplay/EditorBot.h"
 
 #include <cstdio>
 #include <iterator>
