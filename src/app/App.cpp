@@ -19,6 +19,7 @@
 #include "game/progression/UserData.h"
 #include "game/shell/GameLayers.h"
 #include "game/shell/ResourceTable.h"
+#include "game/shell/ShippedItems.h"
 #include "game/shell/flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
@@ -238,7 +239,7 @@ int RunEditor(const Options& options) {
     OpenBotData(options);
     OpenRasterCache(options);
     EditorSession::Open(options.editFile, engine::AssetPath("data/levels"),
-                        engine::AssetPath("data/StageContainerSO.json"), scenes::GameplayItems());
+                        engine::AssetPath("data/StageContainerSO.json"), ShippedItems());
     Options editor = options;
     editor.scene = "editor";
     const int code = RunScenes(editor);

@@ -13,6 +13,7 @@
 #include "game/editor/EditorSession.h"
 #include "game/editor/LevelEditor.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/ShippedItems.h"
 #include "game/shell/TemplateBuilder.h"
 #include "game/shell/widgets/GameButton.h"
 #include "game/shell/widgets/UIScaler.h"
@@ -224,7 +225,7 @@ void BuildEditorScene(Scene& scene) {
     fit->SetBands({TOP_PANEL / SCREEN, BOTTOM_PANEL / SCREEN});
 
     scene.CreateObject("SFXManager")->AddComponent<SFXManager>();
-    const ItemDataSO* items = GameplayItems();
+    const ItemDataSO* items = ShippedItems();
     StageManager::Parts board;
     board.trayTriple = TrayTemplate(TrayType::Triple, items);
     board.traySingle = TrayTemplate(TrayType::Single, items);

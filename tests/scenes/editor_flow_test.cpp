@@ -9,6 +9,7 @@
 #include "game/editor/EditorScenes.h"
 #include "game/editor/EditorSession.h"
 #include "game/editor/LevelEditor.h"
+#include "game/shell/ShippedItems.h"
 #include "scenes/EditorScene.h"
 #include "shell_fixture.h"
 #include "support/ScratchDir.h"
@@ -43,7 +44,7 @@ class EditorTest : public ShellTest {
     ~EditorTest() override { EditorSession::Close(); }
 
     void Open(const fs::path& file) {
-        EditorSession::Open(file, levels_, list_, scenes::GameplayItems());
+        EditorSession::Open(file, levels_, list_, ShippedItems());
         engine_.LoadScene(EDITOR_SCENE);
         Seconds(0.5f);
     }
