@@ -12,7 +12,7 @@
 #include "game/shell/ShippedItems.h"
 #include "scenes/EditorScene.h"
 #include "shell_fixture.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 using engine::Key;

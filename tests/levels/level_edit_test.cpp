@@ -6,13 +6,13 @@
 #include <sstream>
 #include <thread>
 
-#include "BoardFixtures.h"
+#include "board_fixtures.h"
 #include "levels/edit/LevelDocument.h"
 #include "levels/edit/LevelFiles.h"
 #include "levels/edit/LevelVerdict.h"
 #include "levels/edit/PlanSteps.h"
 #include "levels/records/StageContainerSO.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using namespace fixtures;
 namespace fs = std::filesystem;
