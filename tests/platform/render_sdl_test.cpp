@@ -18,6 +18,21 @@ namespace {
 
 using Rgba = std::array<int, 4>;
 
+// Points the assets elsewhere for one test and puts the old root back, even after a failed assert,
+// so the tests after it read the real assets.
+class AssetRootScope {
+  public:
+    explicit AssetRootScope(const std::string& root) : _previous(AssetRoot()) {
+        SetAssetRoot(root);
+    }
+    ~AssetRootScope() { SetAssetRoot(_previous); }
+    AssetRootScope(const AssetRootScope&) = delete;
+    AssetRootScope& operator=(const AssetRootScope&) = delete;
+
+  private:
+    std::string _previous;
+};
+
 // SDL's software renderer on a small surface: real pixels, no display.
 class SdlRendererTest : public ::testing::Test {
   protected:
@@ -254,16 +269,18 @@ TEST_F(SdlRendererTest, ARenderTargetIsDrawnIntoReadAndDrawnAgain) {
 }
 
 TEST_F(SdlRendererTest, APngSpriteIsFoundByNameAndLoadedAtItsOwnSize) {
-    const std::string previous = AssetRoot();
     const ScratchDir scratch("ember_render_assets");
     const auto& root = scratch.Path();
     std::filesystem::create_directories(root / "sprites" / "photo");
     PixelBuffer pixels{5, 3, std::vector<uint8_t>(5 * 3 * 4, 200)};
     ASSERT_TRUE(SavePng(pixels, (root / "sprites" / "photo" / "grey.png").string()));
-    SetAssetRoot(root.string());
-    const Sprite* sprite = Sprite::Find("photo/grey");
-    const Sprite* missing = Sprite::Find("photo/none");
-    SetAssetRoot(previous);
+    const Sprite* sprite = nullptr;
+    const Sprite* missing = nullptr;
+    {
+        const AssetRootScope assets(root.string());
+        sprite = Sprite::Find("photo/grey");
+        missing = Sprite::Find("photo/none");
+    }
 
     ASSERT_NE(sprite, nullptr);
     EXPECT_FALSE(sprite->IsVector());
@@ -277,14 +294,13 @@ TEST_F(SdlRendererTest, APngSpriteIsFoundByNameAndLoadedAtItsOwnSize) {
 }
 
 TEST(AssetPaths, NamesThatReachOutsideTheAssetsAreRefusedWithOneLine) {
-    const std::string previous = AssetRoot();
     const ScratchDir scratch("ember_asset_paths");
     const auto& root = scratch.Path();
     std::filesystem::create_directories(root / "assets" / "sprites");
     PixelBuffer pixels{2, 2, std::vector<uint8_t>(2 * 2 * 4, 90)};
     ASSERT_TRUE(SavePng(pixels, (root / "secret.png").string()));
     std::ofstream(root / "secret.json") << "{}";
-    SetAssetRoot((root / "assets").string());
+    const AssetRootScope assets((root / "assets").string());
     for (const std::string& name : {std::string("../../secret"), (root / "secret").string()}) {
         SCOPED_TRACE(name);
         LogCapture log;
@@ -294,7 +310,6 @@ TEST(AssetPaths, NamesThatReachOutsideTheAssetsAreRefusedWithOneLine) {
         for (const std::string& line : log.Lines())
             EXPECT_NE(line.find("leaves the assets folder"), std::string::npos) << line;
     }
-    SetAssetRoot(previous);
 }
 
 TEST(ImageFileTest, APngWrittenReadsBackTheSame) {

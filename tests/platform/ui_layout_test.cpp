@@ -124,6 +124,7 @@ TEST_F(LayoutTest, GridFillsRowsAndFitsItsContent) {
     panel->SetPivot({0.5f, 1});  // grows downwards from its top edge
     const float top = panel->CanvasRect().y + panel->CanvasRect().height;
     std::vector<RectTransform*> cells;
+    cells.reserve(6);
     for (int i = 0; i < 6; ++i)
         cells.push_back(MakeRect("cell", &panel->GetGameObject(), {}, {}, {}));
     canvas->UpdateLayout();

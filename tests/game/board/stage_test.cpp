@@ -33,6 +33,7 @@ StageDataSO Timed(StageDataSO stage, float seconds) {
 
 std::vector<StageDataSO> Numbered(int count, const std::string& prefix) {
     std::vector<StageDataSO> stages;
+    stages.reserve(count);
     for (int i = 0; i < count; ++i) stages.push_back(OneMoveStage(fmt::format("{}{}", prefix, i)));
     return stages;
 }

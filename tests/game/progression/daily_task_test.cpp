@@ -110,6 +110,7 @@ TEST_F(DailyTaskTest, ClaimableRowsComeFirstThenProgressThenClaimed) {
     ASSERT_EQ(list->Tasks().size(), 5u);
     std::vector<int> order;
     Transform& container = *list->Tasks()[0]->GetTransform().Parent();
+    order.reserve(container.ChildCount());
     for (int i = 0; i < container.ChildCount(); ++i)
         order.push_back(container.GetChild(i)->Owner().GetComponent<TaskController>()->TaskId());
     // Task 2 (log-ins 1/2) is ahead of tasks 1 (3/10) and 0 (0/5); claimed task 4 is last.

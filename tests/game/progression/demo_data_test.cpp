@@ -11,8 +11,7 @@ namespace {
 class DemoDataTest : public ProgressionTest {
   protected:
     std::filesystem::path Write(const std::string& text) {
-        const std::filesystem::path file =
-            _dir.Path() / ("demo" + std::to_string(++_files) + ".json");
+        std::filesystem::path file = _dir.Path() / ("demo" + std::to_string(++_files) + ".json");
         std::ofstream(file) << text;
         return file;
     }
