@@ -13,9 +13,10 @@ endfunction()
 # only its own folders; it sees another library's headers only by linking that library, so an
 # include the wrong way fails to compile instead of happening to link.
 #
-#   ember_library(<name> FOLDERS <src folder>... [EXCLUDE <src folder>...] [LINKS <name>...])
+#   ember_library(<name> FOLDERS <src folder>... [EXCLUDE <src folder>...] [SKIP <src file>...]
+#                 [LINKS <name>...])
 function(ember_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCLUDE;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCLUDE;SKIP;LINKS")
   set(sources "")
   foreach(folder ${arg_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
@@ -24,6 +25,8 @@ function(ember_library name)
   foreach(folder ${arg_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${folder}/")
   endforeach()
+  list(TRANSFORM arg_SKIP PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  list(REMOVE_ITEM sources ${arg_SKIP})
   add_library(embertrays_${name} STATIC ${sources})
   ember_include_root(embertrays_${name} PUBLIC ${arg_FOLDERS})
   list(TRANSFORM arg_LINKS PREPEND embertrays_ OUTPUT_VARIABLE deps)

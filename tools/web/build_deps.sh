@@ -39,7 +39,8 @@ cmake_lib() {
     build=$out/build/$name
     emcmake cmake -S "$(dir "$name")" -B "$build" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$build.log" 2>&1
+        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS=-pthread \
+        -DCMAKE_CXX_FLAGS=-pthread "$@" >"$build.log" 2>&1
     cmake --build "$build" -j "$jobs" >>"$build.log" 2>&1
     cmake --install "$build" >>"$build.log" 2>&1
 }
@@ -49,7 +50,7 @@ sqlite() {
     mkdir -p "$build"
     # The amalgamation is made by the host's tools; only its one C file is compiled with emcc.
     (cd "$build" && "$(dir sqlite3)/configure" >/dev/null && make sqlite3.c >/dev/null)
-    emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -c "$build/sqlite3.c" \
+    emcc -O2 -pthread -DSQLITE_OMIT_LOAD_EXTENSION -c "$build/sqlite3.c" \
         -o "$build/sqlite3.o"
     emar rcs "$prefix/lib/libsqlite3.a" "$build/sqlite3.o"
     cp "$build/sqlite3.h" "$prefix/include/"
@@ -58,7 +59,7 @@ sqlite() {
 enable_sources
 fetch
 mkdir -p "$out/build" "$prefix/lib" "$prefix/include"
-cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
 cmake_lib freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_lib libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
@@ -71,4 +72,6 @@ cmake_lib libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF
 cmake_lib fmtlib -DFMT_DOC=OFF -DFMT_TEST=OFF
 sqlite
+# nlohmann-json and CLI11 are headers only: the Debian packages' own copies serve.
+cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
 touch "$prefix/.complete"

@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "services/http/CurlLibrary.h"
+#include "services/http/HttpRules.h"
 
 namespace HalvaneSDK {
 namespace {
-
-constexpr size_t MAX_BODY_BYTES = 4 << 20;
 
 struct Transfer {
     const HttpRequest* request;
@@ -28,23 +27,10 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-std::string Trimmed(std::string text) {
-    const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), space));
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), space).base(), text.end());
-    return text;
-}
-
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
-    const std::string line(data, size * count);
-    const size_t colon = line.find(':');
-    if (colon != std::string::npos) {
-        std::string name = line.substr(0, colon);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (name == "etag") transfer->response->etag = Trimmed(line.substr(colon + 1));
-    }
+    const std::string etag = HeaderValue(std::string_view(data, size * count), "etag");
+    if (!etag.empty()) transfer->response->etag = etag;
     return size * count;
 }
 
@@ -54,22 +40,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return cancel && cancel->load() ? 1 : 0;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
 }  // namespace
-
-bool IsAllowedServiceUrl(const std::string& url) {
-    if (StartsWith(url, "https://")) return url.size() > 8;
-    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
-                              "http://localhost/", "http://[::1]:", "http://[::1]/"})
-        if (StartsWith(url, local)) return true;
-    return false;
-}
 
 HttpResponse HttpSend(const HttpRequest& request) {
     HttpResponse response;
@@ -86,10 +57,7 @@ HttpResponse HttpSend(const HttpRequest& request) {
     Transfer transfer{&request, &response};
     curl_slist* headers = nullptr;
     for (const std::string& h : request.headers) headers = api->slistAppend(headers, h.c_str());
-    const float seconds = std::isfinite(request.timeoutSeconds)
-                              ? std::clamp(request.timeoutSeconds, 0.05f, 120.f)
-                              : 10;
-    const long timeoutMs = static_cast<long>(seconds * 1000);
+    const long timeoutMs = static_cast<long>(ClampedTimeoutSeconds(request) * 1000);
 
     api->easySetopt(curl, CURLOPT_URL, request.url.c_str());
     api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
