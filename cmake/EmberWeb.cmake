@@ -38,13 +38,11 @@ include_directories(BEFORE SYSTEM "${PROJECT_SOURCE_DIR}/cmake/web-include")
 add_compile_options(-Wno-deprecated-experimental-coroutine
   "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/web-include/ember_web_compat.h")
 
+# DejaVu covers the symbols and Latin, Greek and Cyrillic letters Comfortaa lacks; the larger
+# faces for Chinese, Japanese, Korean and emoji would triple the page, so there they show a box.
+set(EMBER_WEB_FALLBACK_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+set(EMBER_FALLBACK_FONTS "${EMBER_WEB_FALLBACK_FONT}" CACHE STRING "" FORCE)
+
 # Threads carry the service senders and the remote configuration's fetch, as on the desktop.
 add_compile_options(-pthread)
 add_link_options(-pthread)
-
-# The page: fetch for the services, the assets preloaded into the file system with a progress
-# report, the memory grown as the game needs it.
-set(EMBER_WEB_LINK_OPTIONS -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sPTHREAD_POOL_SIZE=4
-    -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    # The socket calls libc links in want these two by name.
-    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs")

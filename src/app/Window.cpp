@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <optional>
@@ -157,37 +160,78 @@ class Window {
     }
 
     int Loop(engine::Engine& engine, const Options& options) {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        _last = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+        LoopInBrowser(engine, options);
+#endif
+        for (int frame = 0; options.frames == 0 || frame < options.frames;) {
             const Uint64 start = SDL_GetPerformanceCounter();
-            if (!PumpEvents(engine)) break;
-            if (const bool sleeping = Sleeping(); sleeping != _paused) {
-                _paused = sleeping;
-                engine.SetApplicationPaused(sleeping);
-            }
-            if (_paused) {
+            const Pass pass = RunPass(engine);
+            if (pass == Pass::Quit) break;
+            if (pass == Pass::Paused) {
                 SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                --frame;
                 continue;
             }
-            ApplyVSync(engine.GetTime().VSyncCount() > 0);
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const float dt = std::min(kMaxFrameTime, static_cast<float>((now - last) / frequency));
-            last = now;
-            engine.Step(dt);
-            // An unchanged frame is not drawn, so nothing is presented and vsync paces nothing.
-            const bool presented = engine::RenderSystem::Current().FrameDrawn();
-            if (presented) _renderer->Present(engine::RenderSystem::Current().Damage());
-            if (engine.QuitRequested()) break;
+            ++frame;
+            const bool presented = pass == Pass::Presented;
             _unchanged = presented ? 0 : _unchanged + 1;
-            WaitForFrame(start, FrameRate(engine, presented), frequency, _unchanged >= IDLE_FRAMES);
+            WaitForFrame(start, FrameRate(engine, presented), _frequency,
+                         _unchanged >= IDLE_FRAMES);
         }
         return 0;
     }
 
   private:
+    enum class Pass { Paused, Stepped, Presented, Quit };
+
+    // One pass of the loop: the events, then one step of the game and its picture.
+    Pass RunPass(engine::Engine& engine) {
+        if (!PumpEvents(engine)) return Pass::Quit;
+        if (const bool sleeping = Sleeping(); sleeping != _paused) {
+            _paused = sleeping;
+            engine.SetApplicationPaused(sleeping);
+        }
+        if (_paused) {
+            _last = SDL_GetPerformanceCounter();
+            return Pass::Paused;
+        }
+        ApplyVSync(engine.GetTime().VSyncCount() > 0);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = std::min(kMaxFrameTime, static_cast<float>((now - _last) / _frequency));
+        _last = now;
+        engine.Step(dt);
+        // An unchanged frame is not drawn, so nothing is presented and vsync paces nothing.
+        const bool presented = engine::RenderSystem::Current().FrameDrawn();
+        if (presented) _renderer->Present(engine::RenderSystem::Current().Damage());
+        if (engine.QuitRequested()) return Pass::Quit;
+        return presented ? Pass::Presented : Pass::Stepped;
+    }
+
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at its own display rate; nothing here may block. The stack
+    // this is called from is kept, since the call never returns.
+    void LoopInBrowser(engine::Engine& engine, const Options& options) {
+        _browser = {&engine, options.frames, 0};
+        emscripten_set_main_loop_arg(&Window::BrowserFrame, this, 0, true);
+    }
+
+    static void BrowserFrame(void* self) {
+        auto& window = *static_cast<Window*>(self);
+        BrowserLoop& loop = window._browser;
+        const Pass pass = window.RunPass(*loop.engine);
+        if (pass != Pass::Paused) ++loop.frame;
+        if (pass == Pass::Quit || (loop.frames > 0 && loop.frame >= loop.frames))
+            emscripten_cancel_main_loop();
+    }
+
+    struct BrowserLoop {
+        engine::Engine* engine = nullptr;
+        int frames = 0;
+        int frame = 0;
+    };
+    BrowserLoop _browser;
+#endif
+
     bool Sleeping() const {
         return _background ||
                (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -374,6 +418,8 @@ class Window {
     bool _paused = false;
     int _unchanged = 0;        // frames in a row that drew nothing new
     bool _background = false;  // a phone app out of sight, which has no window flag for it
+    const double _frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 _last = 0;
 };
 
 }  // namespace

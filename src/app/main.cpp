@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
                    "2027-01-05T10:00:00Z (heart timers, daily gifts)");
     CLI11_PARSE(cli, argc, argv);
     options.edit = edit->count() > 0;
+#ifdef __EMSCRIPTEN__
+    // A page's storage is its own: the bot plays on it, so a reload shows what it kept.
+    options.botOnProfile = options.autoplay;
+#endif
     if (!size.empty()) {
         const auto parsed = app::ParseSize(size);
         if (!parsed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/render/Renderer.h"
@@ -38,7 +39,7 @@ class SdlTintCopies {
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return (static_cast<size_t>(k.texture) << 32) ^ k.rgba;
+            return std::hash<uint64_t>{}((static_cast<uint64_t>(k.texture) << 32) ^ k.rgba);
         }
     };
     struct Copy {

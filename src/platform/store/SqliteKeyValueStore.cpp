@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/store/BrowserStorage.h"
 
 namespace engine {
 namespace {
@@ -251,7 +252,10 @@ void SqliteKeyValueStore::BeginTransaction() {
 // A commit that fails (a full disk, a size limit) is rolled back, so the next write starts clean.
 void SqliteKeyValueStore::CommitTransaction() {
     if (--_transactionDepth > 0 || !std::exchange(_transactionOpen, false)) return;
-    if (!Exec("COMMIT")) Exec("ROLLBACK");
+    if (Exec("COMMIT"))
+        PersistDataFolder();
+    else
+        Exec("ROLLBACK");
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) {
@@ -267,6 +271,7 @@ void SqliteKeyValueStore::Write(std::string_view key, BindValue bindValue) {
     bindValue(set);
     if (sqlite3_step(set) == SQLITE_DONE) {
         _writesFailing = false;
+        if (_transactionDepth == 0) PersistDataFolder();
         return;
     }
     // SQLite leaves the file as it was before the failed write. A failing or full disk tends to

@@ -1,5 +1,3 @@
-#include "services/http/HttpClient.h"
-
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "services/http/HttpClient.h"
 #include "services/http/HttpRules.h"
 
 // The browser's fetch carries the game's requests in the web build. They are sent from the
@@ -52,8 +51,8 @@ HttpResponse HttpSend(const HttpRequest& request) {
     emscripten_fetch_attr_init(&attr);
     std::snprintf(attr.requestMethod, sizeof attr.requestMethod, "%s",
                   request.method == "POST" ? "POST" : "GET");
-    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS |
-                      EMSCRIPTEN_FETCH_REPLACE;
+    attr.attributes =
+        EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS | EMSCRIPTEN_FETCH_REPLACE;
     attr.timeoutMSecs = static_cast<unsigned long>(ClampedTimeoutSeconds(request) * 1000);
     std::vector<std::string> storage;
     const std::vector<const char*> headers = HeaderPairs(request.headers, storage);
