@@ -1,6 +1,8 @@
 // Runs before the game starts in the page: the saved data, the game's arguments, and the
 // copies of the data folder back into the browser's storage.
 (function () {
+  // The game's threads load this file too; the page's set-up is the main thread's alone.
+  if (typeof window === 'undefined') return;
   var params = new URLSearchParams(window.location.search);
   var args = [];
   // ?autoplay=N: the bot plays levels 1 to N, as --autoplay --levels 1-N does.

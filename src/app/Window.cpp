@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/WindowPlacement.h"
@@ -211,7 +212,7 @@ class Window {
     // The browser calls each frame at its own display rate; nothing here may block. The stack
     // this is called from is kept, since the call never returns.
     void LoopInBrowser(engine::Engine& engine, const Options& options) {
-        _browser = {&engine, options.frames, 0};
+        _browser = {&engine, options.frames, 0, false};
         emscripten_set_main_loop_arg(&Window::BrowserFrame, this, 0, true);
     }
 
@@ -220,6 +221,9 @@ class Window {
         BrowserLoop& loop = window._browser;
         const Pass pass = window.RunPass(*loop.engine);
         if (pass != Pass::Paused) ++loop.frame;
+        // The page's loading cover and its tests wait for this.
+        if (pass == Pass::Presented && !std::exchange(loop.shown, true))
+            EM_ASM(Module.emberFirstFrame = performance.now(););
         if (pass == Pass::Quit || (loop.frames > 0 && loop.frame >= loop.frames))
             emscripten_cancel_main_loop();
     }
@@ -228,6 +232,7 @@ class Window {
         engine::Engine* engine = nullptr;
         int frames = 0;
         int frame = 0;
+        bool shown = false;
     };
     BrowserLoop _browser;
 #endif
