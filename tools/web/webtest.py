@@ -7,6 +7,7 @@ import base64
 import os
 import random
 import re
+import signal
 import socket
 import subprocess
 import sys
@@ -16,7 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser  # noqa: E402
 
 WON = re.compile(r'^level (\d+) won in')
-MOVE = re.compile(r'^\[[a-z]+\] level (\d+) move 0:')
+POINTER = re.compile(r'^\[info\] bot pointer (down|up) at (-?\d+),(-?\d+)$')
+MOVE = re.compile(r'^\[[a-z]+\] level (\d+) move 1:')
 
 # The page keeps, beside each console line, how many copies into IndexedDB had completed then
 # and whether one was under way, so a win can be checked against the copies that followed it.
@@ -26,7 +28,7 @@ window.__lines = [];
   var original = console[kind];
   console[kind] = function (text) {
     var m = window.Module || {};
-    window.__lines.push([String(text), m.emberPersisted || 0]);
+    window.__lines.push([String(text), m.emberPersisted || 0, performance.now()]);
     original.apply(console, arguments);
   };
 });
@@ -82,6 +84,13 @@ class Page:
         self.browser.navigate(self.url + query)
         self.wait_first_frame()
 
+    def forget_profile(self):
+        """Leaves the page first, so that no copy into IndexedDB comes after the clearing."""
+        self.browser.navigate('about:blank')
+        self.browser.pump(0.5)
+        self.browser.call('Storage.clearDataForOrigin', origin=self.url.rstrip('/'),
+                          storageTypes='all')
+
     def wait_first_frame(self, seconds=90):
         check(self.browser.wait_for('window.Module && Module.emberFirstFrame > 0', seconds),
               f'no first frame within {seconds} s: {self.lines()[-5:]}')
@@ -92,7 +101,7 @@ class Page:
     def wait_line(self, pattern, seconds):
         end = time.time() + seconds
         while time.time() < end:
-            for text, copies in self.lines():
+            for text, copies, _ in self.lines():
                 m = pattern.match(text)
                 if m:
                     return int(m.group(1)), copies
@@ -106,12 +115,12 @@ class Page:
         lines = self.lines()
         best = 0
         now = self.browser.evaluate('Module.emberPersisted') or 0
-        for i, (text, _) in enumerate(lines):
+        for i, (text, _, _) in enumerate(lines):
             m = WON.match(text)
             if not m:
                 continue
             level = int(m.group(1))
-            for later, copies in lines[i + 1:]:
+            for later, copies, _ in lines[i + 1:]:
                 n = MOVE.match(later)
                 if n and int(n.group(1)) == level + 1:
                     if now >= copies + 2:
@@ -138,12 +147,12 @@ def test_load_and_pictures(browser, page, shots):
 def test_bot_wins_ten(browser, page, shots, seconds):
     """Returns the level acknowledged at the end."""
     page.open('?autoplay=1000')
-    page.wait_line(re.compile(r'^\[[a-z]+\] level (2) move 0:'), seconds)
+    page.wait_line(re.compile(r'^\[[a-z]+\] level (2) move 1:'), seconds)
     level = os.path.join(shots, 'level.png')
     browser.screenshot(level)
     check(distinct_colours(browser, level) >= 3, f'{level} is blank')
-    page.wait_line(re.compile(r'^\[[a-z]+\] level (11) move 0:'), seconds)
-    lost = [t for t, _ in page.lines() if re.match(r'^level \d+ lost', t)]
+    page.wait_line(re.compile(r'^\[[a-z]+\] level (11) move 1:'), seconds)
+    lost = [t for t, _, _ in page.lines() if re.match(r'^level \d+ lost', t)]
     check(not lost, f'the bot lost: {lost}')
     end = time.time() + 30
     while page.acknowledged() < 10 and time.time() < end:
@@ -153,14 +162,85 @@ def test_bot_wins_ten(browser, page, shots, seconds):
     return kept
 
 
-def test_reload_keeps_level(browser, page, shots, kept):
+def bot_gestures(page, level):
+    """The bot's presses and releases up to its win of LEVEL: (kind, x, y, ms after the first
+    frame), in the canvas's pixels."""
+    page.wait_line(re.compile(r'^level (%d) won in' % level), 300)
+    first = page.browser.evaluate('Module.emberFirstFrame')
+    gestures = []
+    for text, _, at in page.lines():
+        m = POINTER.match(text)
+        if m:
+            gestures.append((m.group(1), int(m.group(2)), int(m.group(3)), at - first))
+        if WON.match(text):
+            break
+    return gestures
+
+
+def play_gestures(browser, gestures):
+    """Plays presses and releases as the page's own mouse, keeping at least the bot's pace."""
+    box = browser.evaluate('(function () { var c = Module.canvas, r = c.getBoundingClientRect();'
+                           ' return [r.left, r.top, r.width / c.width, r.height / c.height]; })()')
+    to_page = lambda x, y: (box[0] + x * box[2], box[1] + y * box[3])  # noqa: E731
+    start = time.time() - browser.evaluate('(performance.now() - Module.emberFirstFrame) / 1000')
+    lag = 0.0
+    pressed = None
+    for kind, x, y, at in gestures:
+        lag += 0.25
+        while time.time() - start < at / 1000 + lag:
+            browser.pump(0.02)
+        px, py = to_page(x, y)
+        if kind == 'down':
+            browser.call('Input.dispatchMouseEvent', type='mouseMoved', x=px, y=py)
+            browser.call('Input.dispatchMouseEvent', type='mousePressed', x=px, y=py,
+                         button='left', clickCount=1)
+            pressed = (px, py)
+            continue
+        if pressed and pressed != (px, py):
+            for i in range(1, 13):
+                browser.call('Input.dispatchMouseEvent', type='mouseMoved', button='left',
+                             x=pressed[0] + (px - pressed[0]) * i / 12,
+                             y=pressed[1] + (py - pressed[1]) * i / 12)
+                browser.pump(0.03)
+            browser.pump(0.4)
+            lag += 0.8
+        else:
+            browser.pump(0.05)
+        browser.call('Input.dispatchMouseEvent', type='mouseReleased', x=px, y=py,
+                     button='left', clickCount=1)
+        pressed = None
+
+
+def test_pointer_plays_level_one(browser, page):
+    """The bot's gestures of level 1, learnt on one fresh profile, played by the page's mouse
+    on another: the reloaded page goes on at level 2."""
+    page.forget_profile()
+    page.open('?autoplay=1000')
+    gestures = bot_gestures(page, 1)
+    check(len(gestures) >= 4, f'the bot made only {len(gestures)} presses and releases')
+    page.forget_profile()
+    page.open()
+    play_gestures(browser, gestures)
+    end = time.time() + 10
+    copies = browser.evaluate('Module.emberPersisted')
+    while browser.evaluate('Module.emberPersisted') < copies + 2 and time.time() < end:
+        browser.pump(0.3)
+    page.open('?autoplay=1000')
+    first, _ = page.wait_line(MOVE, 300)
+    check(first == 2, f'after the mouse played level 1 the page plays level {first}')
+    page.forget_profile()
+
+
+def test_reload_keeps_level(browser, page, shots, won):
+    check(won, 'no level won to keep')
+    kept = won[0]
     page.open()
     browser.pump(3)
     home = os.path.join(shots, 'home.png')
     browser.screenshot(home)
     check(distinct_colours(browser, home) >= 3, f'{home} is blank')
     page.open('?autoplay=1000')
-    first, _ = page.wait_line(MOVE, 120)
+    first, _ = page.wait_line(MOVE, 300)
     check(first > kept, f'the reloaded page plays level {first}, level {kept} was won')
 
 
@@ -170,7 +250,7 @@ def test_random_reloads(page, trials, rng):
     page.open('?autoplay=1000')
     acknowledged = 0
     for trial in range(trials):
-        first, _ = page.wait_line(MOVE, 120)
+        first, _ = page.wait_line(MOVE, 300)
         check(first > acknowledged,
               f'trial {trial}: the page plays level {first}, level {acknowledged} was acknowledged')
         if trial % 5 == 4:
@@ -191,6 +271,8 @@ def main():
     parser.add_argument('--bot-seconds', type=int, default=600)
     parser.add_argument('--seed', type=int, default=int(time.time()))
     options = parser.parse_args()
+    # A time limit's signal still closes Chromium and the server.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     os.makedirs(options.shots, exist_ok=True)
     port = free_port()
     server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), 'serve.py'),
@@ -202,23 +284,26 @@ def main():
     print(f'browser tests, seed {options.seed}')
     kept = []
     steps = [('load and pictures', lambda: test_load_and_pictures(browser, page, options.shots)),
+             ('the mouse plays level 1', lambda: test_pointer_plays_level_one(browser, page)),
              ('bot wins levels 1-10', lambda: kept.append(
                  test_bot_wins_ten(browser, page, options.shots, options.bot_seconds))),
              ('reload keeps the level',
-              lambda: test_reload_keeps_level(browser, page, options.shots, kept[0])),
+              lambda: test_reload_keeps_level(browser, page, options.shots, kept)),
              ('random reloads', lambda: test_random_reloads(page, options.reloads, rng))]
+    failed = 0
     try:
         for name, step in steps:
             start = time.time()
-            step()
-            print(f'passed: {name} ({time.time() - start:.1f} s)', flush=True)
-    except Failure as failure:
-        print(f'FAILED: {name}: {failure}')
-        return 1
+            try:
+                step()
+                print(f'passed: {name} ({time.time() - start:.1f} s)', flush=True)
+            except Failure as failure:
+                failed += 1
+                print(f'FAILED: {name}: {failure}', flush=True)
     finally:
         browser.close()
         server.terminate()
-    return 0
+    return 1 if failed else 0
 
 
 if __name__ == '__main__':

@@ -3,6 +3,7 @@
 #include "app/autoplay/ScreenQuery.h"
 #include "game/board/ItemController.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 
 using namespace engine;
 
@@ -16,6 +17,18 @@ constexpr int MAX_HOLD_FRAMES = 120;
 constexpr float ARRIVED = 0.03f;
 constexpr Vec3 LIFT{0, 0.5f, 0};
 
+// Presses and releases are logged with their screen pixels, so a test can play the same
+// gestures through a real pointer (the browser build's tests do).
+void Down(Vec2 at) {
+    Log("bot pointer down at {:.0f},{:.0f}", at.x, at.y);
+    Input::InjectPointerDown(at);
+}
+
+void Up(Vec2 at) {
+    Log("bot pointer up at {:.0f},{:.0f}", at.x, at.y);
+    Input::InjectPointerUp(at);
+}
+
 }  // namespace
 
 bool PointerDriver::Press(const GameObject& object) {
@@ -26,14 +39,14 @@ bool PointerDriver::Press(const GameObject& object) {
 }
 
 void PointerDriver::PressAt(Vec2 at) {
-    Input::InjectPointerDown(at);
+    Down(at);
     _pressAt = at;
     _pressing = true;
 }
 
 bool PointerDriver::Release() {
     if (!_pressing) return false;
-    Input::InjectPointerUp(_pressAt);
+    Up(_pressAt);
     _pressing = false;
     return true;
 }
@@ -66,11 +79,11 @@ PointerDriver::Gesture PointerDriver::Step() {
         const Event& event = _gesture[_gestureStep++];
         const Vec2 at = Screen(event.world);
         if (event.kind == Event::Kind::Down)
-            Input::InjectPointerDown(at);
+            Down(at);
         else if (event.kind == Event::Kind::Move)
             Input::InjectPointerMove(at);
         else
-            Input::InjectPointerUp(at);
+            Up(at);
         return _gestureStep == _gesture.size() && !_carried ? Gesture::Tapped : Gesture::Running;
     }
     // Hold over the target until the skewer has caught up with the finger, then let go.
@@ -78,7 +91,7 @@ PointerDriver::Gesture PointerDriver::Step() {
     const bool arrived =
         !item || Vec3::Distance(item->GetTransform().Position(), _carryTarget) < ARRIVED;
     if (arrived || ++_holdFrames > MAX_HOLD_FRAMES) {
-        Input::InjectPointerUp(Screen(_carryTarget));
+        Up(Screen(_carryTarget));
         _carried.Reset();
         return Gesture::Dropped;
     }
