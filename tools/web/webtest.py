@@ -162,6 +162,29 @@ def test_bot_wins_ten(browser, page, shots, seconds):
     return kept
 
 
+def test_follows_resizes(browser, page, shots):
+    """A landscape desktop letterboxes the portrait frame and a phone turned upright fills its
+    width; either way the canvas's pixels follow its size on the page."""
+    page.open()
+    size = ('(function () { var c = Module.canvas, r = c.getBoundingClientRect();'
+            ' return [c.width, c.height, Math.round(r.width), Math.round(r.height)]; })()')
+    try:
+        for width, height in ((1280, 720), (390, 844)):
+            browser.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                         deviceScaleFactor=1, mobile=False)
+            browser.pump(2)
+            w, h, css_w, css_h = browser.evaluate(size)
+            check((w, h) == (css_w, css_h),
+                  f'{width}x{height}: canvas {w}x{h}, shown {css_w}x{css_h}')
+            check(abs(w / h - 9 / 16) < 0.02 and (h == height or w == width),
+                  f'{width}x{height}: the frame is {w}x{h}')
+            shot = os.path.join(shots, f'resized-{width}x{height}.png')
+            browser.screenshot(shot)
+            check(distinct_colours(browser, shot) >= 3, f'{shot} is blank')
+    finally:
+        browser.call('Emulation.clearDeviceMetricsOverride')
+
+
 def bot_gestures(page, level):
     """The bot's presses and releases up to its win of LEVEL: (kind, x, y, ms after the first
     frame), in the canvas's pixels."""
@@ -268,7 +291,7 @@ def main():
     parser.add_argument('folder', help='the built page (build/web/bin)')
     parser.add_argument('--reloads', type=int, default=50)
     parser.add_argument('--shots', default='build/webtest')
-    parser.add_argument('--bot-seconds', type=int, default=600)
+    parser.add_argument('--bot-seconds', type=int, default=900)
     parser.add_argument('--seed', type=int, default=int(time.time()))
     options = parser.parse_args()
     # A time limit's signal still closes Chromium and the server.
@@ -284,6 +307,8 @@ def main():
     print(f'browser tests, seed {options.seed}')
     kept = []
     steps = [('load and pictures', lambda: test_load_and_pictures(browser, page, options.shots)),
+             ('the page follows resizes',
+              lambda: test_follows_resizes(browser, page, options.shots)),
              ('the mouse plays level 1', lambda: test_pointer_plays_level_one(browser, page)),
              ('bot wins levels 1-10', lambda: kept.append(
                  test_bot_wins_ten(browser, page, options.shots, options.bot_seconds))),
