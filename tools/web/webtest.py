@@ -162,6 +162,22 @@ def test_bot_wins_ten(browser, page, shots, seconds):
     return kept
 
 
+def test_says_why_it_cannot_start(browser, folder):
+    """Served without cross-origin isolation the game's threads cannot start: the page says so."""
+    port = free_port()
+    plain = subprocess.Popen([sys.executable, '-m', 'http.server', str(port), '--bind',
+                              '127.0.0.1', '--directory', folder],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        browser.pump(0.5)  # the server's start
+        browser.navigate(f'http://127.0.0.1:{port}/')
+        said = 'document.getElementById("message").textContent'
+        check(browser.wait_for(f'{said}.indexOf("cross-origin isolation") >= 0', 20),
+              f'the page without isolation says: {browser.evaluate(said)!r}')
+    finally:
+        plain.terminate()
+
+
 def test_follows_resizes(browser, page, shots):
     """A landscape desktop letterboxes the portrait frame and a phone turned upright fills its
     width; either way the canvas's pixels follow its size on the page."""
@@ -307,6 +323,8 @@ def main():
     print(f'browser tests, seed {options.seed}')
     kept = []
     steps = [('load and pictures', lambda: test_load_and_pictures(browser, page, options.shots)),
+             ('plain words without isolation',
+              lambda: test_says_why_it_cannot_start(browser, options.folder)),
              ('the page follows resizes',
               lambda: test_follows_resizes(browser, page, options.shots)),
              ('the mouse plays level 1', lambda: test_pointer_plays_level_one(browser, page)),
