@@ -6,6 +6,7 @@
 #include "app/BotProfile.h"
 #include "app/DebugTools.h"
 #include "app/FixedStep.h"
+#include "app/QuitSignals.h"
 #include "app/Screenshot.h"
 #include "app/SpritesScene.h"
 #include "app/StartClock.h"
@@ -176,7 +177,7 @@ int RunHeadless(engine::Engine& engine, int sceneIndex, const Options& options) 
     engine.LoadScene(sceneIndex);
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         engine.Step(FIXED_STEP);
-        if (engine.QuitRequested()) break;
+        if (engine.QuitRequested() || QuitSignalled()) break;
     }
     return 0;
 }
@@ -199,9 +200,10 @@ int RunScenes(const Options& options) {
     if (!options.screenshot.empty()) return RunScreenshot(engine, index, options);
     const int code =
         options.headless ? RunHeadless(engine, index, options) : RunWindow(engine, index, options);
-    if (options.edit) return options.autoplay ? EditorBot::ExitCode() : code;
-    const bool cutShort = options.frames > 0 && !engine.QuitRequested();
-    return options.autoplay ? AutoplayExitCode(cutShort) : code;
+    if (options.edit) return options.autoplay && code == 0 ? EditorBot::ExitCode() : code;
+    // A run stopped by --frames or by a quit signal is judged on what it played.
+    const bool cutShort = (options.frames > 0 && !engine.QuitRequested()) || QuitSignalled();
+    return options.autoplay && code == 0 ? AutoplayExitCode(cutShort) : code;
 }
 
 // Playing on memory would lose the whole run at its end, so the run says why and stops.
@@ -251,6 +253,7 @@ int RunEditor(const Options& options) {
 }  // namespace
 
 int Run(const Options& options) {
+    CatchQuitSignals();
     FitAddressSpace();
     if (!options.assetDir.empty()) engine::SetAssetRoot(options.assetDir);
     RegisterResources();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/FixedStep.h"
+#include "app/QuitSignals.h"
 #include "platform/log/Log.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/NullRenderer.h"
@@ -22,7 +23,8 @@ int RunScreenshot(engine::Engine& engine, int sceneIndex, const Options& options
     render.SetRenderer(std::move(renderer));
     engine.LoadScene(sceneIndex);
     const int frames = std::max(1, static_cast<int>(std::lround(options.after / FIXED_STEP)));
-    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) engine.Step(FIXED_STEP);
+    for (int frame = 0; frame < frames && !engine.QuitRequested() && !QuitSignalled(); ++frame)
+        engine.Step(FIXED_STEP);
     const bool written = engine::SavePng(software.ReadPixels(), options.screenshot);
     if (written) engine::Log("wrote {} after {} frames", options.screenshot, frames);
     render.SetRenderer(std::make_unique<engine::NullRenderer>());

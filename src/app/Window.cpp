@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/QuitSignals.h"
 #include "app/WindowPlacement.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -132,8 +133,12 @@ class Window {
         }
         const char* current = SDL_GetCurrentVideoDriver();
         const std::string_view driver = current ? current : "";
-        if (driver == "offscreen" || driver == "dummy")
-            engine::LogWarning("no display found: running without a window");
+        // SDL falls back on a driver that shows nothing when it finds no display; a game nobody
+        // can see would only hold the profile. A driver asked for by name is the caller's choice.
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            engine::LogError("no display found: set DISPLAY, or run with --headless");
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             engine::LogWarning("no audio device: {}", SDL_GetError());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -187,7 +192,7 @@ class Window {
 
     // One pass of the loop: the events, then one step of the game and its picture.
     Pass RunPass(engine::Engine& engine) {
-        if (!PumpEvents(engine)) return Pass::Quit;
+        if (!PumpEvents(engine) || QuitSignalled()) return Pass::Quit;
         if (const bool sleeping = Sleeping(); sleeping != _paused) {
             _paused = sleeping;
             engine.SetApplicationPaused(sleeping);

@@ -10,8 +10,9 @@ set_tests_properties(app_headless_frames app_unknown_scene PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
 # Hostile starts: a second copy, an unreachable folder, folders in the place of data files, no
-# display, a file-size limit. Each says what went wrong and ends cleanly.
-foreach(case second_copy unreachable_folder json_directories no_display file_size_limit)
+# display, a file-size limit, options out of range, quit signals. Each says what went wrong and ends cleanly.
+foreach(case second_copy unreachable_folder json_directories no_display file_size_limit
+             bad_options quit_signals)
   add_test(NAME app_hostile_${case}
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/scripts/hostile_start.sh
                    $<TARGET_FILE:embertrays> ${CMAKE_SOURCE_DIR}/assets

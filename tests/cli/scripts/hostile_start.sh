@@ -61,10 +61,46 @@ json_directories)
 no_display)
     # The audio and TLS libraries of a window run keep allocations to the end of the process.
     ASAN_OPTIONS=detect_leaks=0 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-        "$game" --frames 30 --data-dir data >out.log 2>&1
+        timeout 60 "$game" --frames 0 --data-dir data >out.log 2>&1
     code=$?
-    [ "$code" = 0 ] || fail "exited with $code"
-    expect_line "no display found: running without a window"
+    [ "$code" = 1 ] || fail "exited with $code, not 1"
+    expect_line "no display found: set DISPLAY, or run with --headless"
+    # The profile is free again at once.
+    SDL_VIDEODRIVER=dummy "$game" --headless --frames 1 --data-dir data >out.log 2>&1 ||
+        fail "the next start failed"
+    ;;
+bad_options)
+    # Each is refused with a line naming the option, before any data is touched.
+    while read -r option value; do
+        SDL_VIDEODRIVER=dummy timeout 20 "$game" --headless "$option" "$value" >out.log 2>&1
+        code=$?
+        [ "$code" != 0 ] && [ "$code" != 124 ] || fail "$option '$value' was taken"
+        expect_line "$option"
+    done <<OPTIONS
+--data-dir
+--assets
+--level -1
+--level 0
+--frames -5
+--after -1
+--after nan
+OPTIONS
+    ;;
+quit_signals)
+    # Each signal ends a headless run as a window close does: exit 0, the profile closed whole.
+    for signal in HUP INT TERM; do
+        SDL_VIDEODRIVER=dummy timeout -s KILL 60 "$game" --headless --frames 0 \
+            --data-dir "data-$signal" >out.log 2>&1 &
+        pid=$!
+        for _ in $(seq 100); do [ -s "data-$signal/player.sqlite" ] && break; sleep 0.1; done
+        sleep 1
+        kill -s "$signal" "$pid"
+        wait "$pid"
+        code=$?
+        [ "$code" = 0 ] || fail "SIG$signal ended the run with $code"
+        [ ! -e "data-$signal/player.sqlite-wal" ] ||
+            fail "SIG$signal left the profile's journal unmerged"
+    done
     ;;
 file_size_limit)
     # The analytics file already at the limit: the next event cannot be appended.
