@@ -18,6 +18,7 @@
 #include "game/stage/TutorialPopupDataSO.h"
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageContainerSO.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "services/HV_RemoteConfig.h"
@@ -38,8 +39,7 @@ void ReadLevelList(const std::filesystem::path& file, const std::string&) {
 }
 
 void ReadRemoteConfig(const std::filesystem::path&, const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_discarded()) HalvaneSDK::HV_RemoteConfig::FromJson(json);
+    if (const auto json = engine::TryParseJson(text)) HalvaneSDK::HV_RemoteConfig::FromJson(*json);
 }
 
 void ReadBoosters(const std::filesystem::path&, const std::string&) {

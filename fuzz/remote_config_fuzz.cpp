@@ -4,6 +4,7 @@
 
 #include "FuzzInput.h"
 #include "platform/Engine.h"
+#include "platform/json/JsonText.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/CloudServicesManager.h"
 #include "services/HV_Data.h"
@@ -36,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             HV_Data::GetStringData(entry.VariableName);
         }
     // Keys the asset does not list are read too, as a newer server might send them.
-    const auto values = nlohmann::json::parse(text, nullptr, false);
-    if (values.is_object())
-        for (const auto& [key, value] : values.items()) {
+    const auto values = engine::TryParseJson(text);
+    if (values && values->is_object())
+        for (const auto& [key, value] : values->items()) {
             remote.GetDouble(key);
             remote.GetBool(key);
             remote.GetString(key);

@@ -11,6 +11,7 @@
 #include "Workers.h"
 #include "levels/rules/LevelDesign.h"
 #include "levels/rules/LevelGenerator.h"
+#include "platform/json/JsonText.h"
 
 namespace {
 
@@ -64,16 +65,17 @@ int Generate(const GenerateArgs& args) {
         std::fprintf(stderr, "%s\n", items.Error().c_str());
         return 1;
     }
-    std::ifstream in(args.Designs);
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.contains("designs")) {
-        std::fprintf(stderr, "%s: not a design file\n", args.Designs.c_str());
+    std::string problem;
+    const std::optional<nlohmann::json> json = engine::ReadJsonFile(args.Designs, problem);
+    if (!json || !json->contains("designs")) {
+        std::fprintf(stderr, "%s: %s\n", args.Designs.c_str(),
+                     json ? "not a design file" : problem.c_str());
         return 1;
     }
     const std::set<std::string> only(args.Only.begin(), args.Only.end());
     const std::filesystem::path outDir(args.OutDir);
     std::vector<LevelDesign> designs;
-    for (const auto& entry : json.at("designs")) {
+    for (const auto& entry : json->at("designs")) {
         auto design = entry.get<LevelDesign>();
         if (only.empty() || only.count(design.Id)) designs.push_back(std::move(design));
     }
@@ -91,7 +93,7 @@ int Generate(const GenerateArgs& args) {
     nlohmann::json container;
     for (const char* list : {"allStages", "allStages2"}) {
         container[list] = nlohmann::json::array();
-        for (const auto& id : json.at(list))
+        for (const auto& id : json->at(list))
             container[list].push_back("levels/" + id.get<std::string>() + ".json");
     }
     if (!WriteText(outDir / "StageContainerSO.json", container.dump(2) + "\n")) ++failures;

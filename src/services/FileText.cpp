@@ -5,33 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace HalvaneSDK {
-
-std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t limit,
-                                        std::string& problem) {
-    problem.clear();
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (error || status.type() != std::filesystem::file_type::regular) {
-        problem = "is not a file";
-        return std::nullopt;
-    }
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > limit) {
-        problem = error ? "cannot be read" : "is too large";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(size, '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) {
-        problem = "cannot be read";
-        return std::nullopt;
-    }
-    return text;
-}
 
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
     const std::filesystem::path temporary = file.string() + ".tmp";

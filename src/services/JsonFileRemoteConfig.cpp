@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/json/JsonText.h"
 #include "services/FileText.h"
 
 namespace HalvaneSDK {
@@ -14,14 +15,15 @@ constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
 JsonFileRemoteConfig::Fetched JsonFileRemoteConfig::Fetch() {
     std::string problem;
-    const std::optional<std::string> text = ReadFileText(_file, MAX_FILE_BYTES, problem);
+    const std::optional<std::string> text = engine::ReadTextFile(_file, MAX_FILE_BYTES, problem);
     if (!text)
         return {std::nullopt, problem.empty() ? "" : fmt::format("{} {}", _file.string(), problem)};
-    nlohmann::json values = nlohmann::json::parse(*text, nullptr, false);
-    if (!values.is_object())
+    std::optional<nlohmann::json> values = engine::TryParseJson(*text, &problem);
+    if (!values) return {std::nullopt, fmt::format("{} {}", _file.string(), problem)};
+    if (!values->is_object())
         return {std::nullopt,
                 fmt::format("{} does not hold a JSON object of values", _file.string())};
-    return {std::move(values), ""};
+    return {std::move(*values), ""};
 }
 
 }  // namespace HalvaneSDK

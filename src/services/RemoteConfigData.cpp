@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/resources/JsonInt.h"
+
 namespace HalvaneSDK {
 
 void to_json(nlohmann::json& j, const RemoteConfigData& v) {
@@ -13,7 +15,7 @@ void to_json(nlohmann::json& j, const RemoteConfigData& v) {
 void from_json(const nlohmann::json& j, RemoteConfigData& v) {
     v.VariableName = j.at("VariableName").get<std::string>();
     v.Type = static_cast<RemoteConfigData::DATA_TYPE>(
-        j.value("Type", static_cast<int>(RemoteConfigData::DATA_TYPE::STRING)));
+        engine::JsonInt(j, "Type", static_cast<int>(RemoteConfigData::DATA_TYPE::STRING)));
     v.DefaultValue = j.value("DefaultValue", std::string());
 }
 

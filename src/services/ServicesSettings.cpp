@@ -6,6 +6,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonText.h"
 #include "services/FileText.h"
 #include "services/HV_Utils.h"
 
@@ -61,7 +62,7 @@ const std::string& AdUnitIds::ForPlatform() const {
 ServicesSettings LoadServicesSettings(const std::filesystem::path& file) {
     ServicesSettings settings;
     std::string problem;
-    const std::optional<std::string> text = ReadFileText(file, MAX_FILE_BYTES, problem);
+    const std::optional<std::string> text = engine::ReadTextFile(file, MAX_FILE_BYTES, problem);
     if (!text) {
         if (!problem.empty())
             HV_Utils::Log(
@@ -69,7 +70,8 @@ ServicesSettings LoadServicesSettings(const std::filesystem::path& file) {
                 engine::LogLevel::Warning);
         return settings;
     }
-    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json root =
+        engine::TryParseJson(*text).value_or(nlohmann::json(nlohmann::json::value_t::discarded));
     if (!root.is_object()) {
         HV_Utils::Log(
             fmt::format("{} is not a JSON object: services run with their defaults", file.string()),

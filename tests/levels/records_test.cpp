@@ -7,6 +7,7 @@
 #include "board_fixtures.h"
 #include "levels/records/ItemDataSO.h"
 #include "levels/records/StageContainerSO.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "support/scratch_dir.h"
 
@@ -85,10 +86,20 @@ TEST(StageRecords, LoadFailuresComeBackAsErrorsNamingTheFile) {
     Write(dir / "broken.json", "{\"Config\": {\"TrayData\": 5");
     Write(dir / "wrong.json", R"({"Config": {"TrayData": [{"Type": "triple"}]}})");
     Write(dir / "empty.json", "{}");
-    for (const char* name : {"broken.json", "wrong.json", "empty.json", "missing.json"}) {
+    Write(dir / "deep.json", R"({"Config": )" + std::string(100000, '[') + "}");
+    Write(dir / "huge.json", "");
+    // A level this size cost gigabytes to read; it is refused unread.
+    std::filesystem::resize_file(dir / "huge.json", engine::MAX_JSON_FILE_BYTES + 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"broken.json", "parse_error"},      {"wrong.json", "type_error"},
+        {"empty.json", "no \"Config\""},     {"missing.json", "not found"},
+        {"deep.json", "nested deeper than"}, {"huge.json", "is too large"},
+    };
+    for (const auto& [name, reason] : cases) {
         auto loaded = StageDataSO::Load(dir / name);
         EXPECT_FALSE(loaded) << name;
         EXPECT_NE(loaded.Error().find(name), std::string::npos) << loaded.Error();
+        EXPECT_NE(loaded.Error().find(reason), std::string::npos) << loaded.Error();
     }
 }
 

@@ -260,11 +260,22 @@ TEST(SkeletonDataTest, BrokenFilesAreLoggedAndRefused) {
         R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": 1e89}]}}}}})",
         R"({"bones": [{"name": "a"}], "animations": {"x": {"events": [{"time": -1e39, "name": "e"}]}}})",
         R"({"bones": [{"name": "a"}], "animations": {"x": {"duration": 1e39}}})",
+        // Numbers that a cast or the sizes they multiply into would overflow.
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"events": [{"name": "e", "int": 1e300}]}}})",
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"events": [{"name": "e", "int": 2147483648}]}}})",
+        R"({"bones": [{"name": "a", "scaleX": -2147483648}]})",
+        R"({"bones": [{"name": "a", "x": 1e30}]})",
+        R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+            "skins": {"default": {"s": {"r": {"sprite": "p", "width": -2147483648}}}}})",
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"scale": [{"x": 1e9}]}}}}})",
     };
-    for (const char* text : cases) {
+    std::vector<std::string> texts(std::begin(cases), std::end(cases));
+    texts.push_back(R"({"bones": [{"name": "a"}], "x": )" + std::string(100000, '[') +
+                    std::string(100000, ']') + "}");
+    for (const std::string& text : texts) {
         LogCapture log;
-        EXPECT_EQ(SkeletonData::Parse(text, "broken"), nullptr) << text;
-        EXPECT_EQ(log.Lines().size(), 1u) << text;
+        EXPECT_EQ(SkeletonData::Parse(text, "broken"), nullptr) << text.substr(0, 120);
+        EXPECT_EQ(log.Lines().size(), 1u) << text.substr(0, 120);
     }
 }
 

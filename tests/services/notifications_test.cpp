@@ -84,15 +84,32 @@ TEST(LocalNotificationsTest, TheChannelAndScheduleAreKeptInTheDataFolder) {
 
 TEST(LocalNotificationsTest, ADamagedFileOrAFolderStartsEmpty) {
     ServicesTempDir dir;
-    const auto torn = dir.Path() / "torn.json";
-    std::ofstream(torn) << R"({"channels": [{"id": "default_channel", "na)";
-    const auto folder = dir.Path() / "folder.json";
-    std::filesystem::create_directory(folder);
-    for (const auto& file : {torn, folder}) {
+    const std::string channel = R"({"channels": [{"id": "default_channel", )";
+    const std::string scheduled = R"({"scheduled": [{"channel": "default_channel", )";
+    const std::string files[] = {
+        channel + R"("na)",
+        // Cast to their fields, these numbers were undefined.
+        channel + R"("importance": 1e300}]})",
+        channel + R"("importance": 2147483648}]})",
+        scheduled + R"("fire_time": 1e300}]})",
+        scheduled + R"("fire_time": 9.3e18}]})",
+        scheduled + R"("fire_time": 2.5}]})",
+        R"({"permissions": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+    };
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& text : files) {
+        paths.push_back(dir.Path() / ("damaged" + std::to_string(paths.size()) + ".json"));
+        std::ofstream(paths.back()) << text;
+    }
+    paths.push_back(dir.Path() / "folder.json");
+    std::filesystem::create_directory(paths.back());
+    for (const auto& file : paths) {
         engine::LogCapture log;
         LocalNotifications service(file);
-        EXPECT_TRUE(service.Channels().empty());
+        EXPECT_TRUE(service.Channels().empty()) << file;
+        EXPECT_TRUE(service.ScheduledNotifications().empty()) << file;
         EXPECT_TRUE(log.Contains("notifications start empty")) << file;
+        EXPECT_EQ(log.Lines().size(), 1u) << file;
     }
 }
 

@@ -131,6 +131,26 @@ TEST_F(RemoteConfigTest, WithoutTheAssetNothingIsCopiedOrTold) {
     EXPECT_TRUE(CloudServicesManager::IsReady()) << "analytics runs regardless";
 }
 
+TEST(RemoteConfigAssetTest, HostileAssetsAreRefusedWithOneLine) {
+    const char* cases[] = {
+        // Cast to the type's enum, each of these was undefined.
+        R"({"_data": [{"VariableName": "k", "Type": 1e300}]})",
+        R"({"_data": [{"VariableName": "k", "Type": -2147483649}]})",
+        R"({"_data": [{"VariableName": "k", "Type": 0.5}]})",
+        R"({"_data": [{"VariableName": "k", "Type": "0"}]})",
+        R"({"_data": {"VariableName": "k"}})",
+    };
+    for (const char* text : cases) {
+        engine::LogCapture log;
+        EXPECT_FALSE(HV_RemoteConfig::FromJson(nlohmann::json::parse(text))) << text;
+        EXPECT_EQ(log.Lines().size(), 1u) << text;
+    }
+    const auto read = HV_RemoteConfig::FromJson(
+        nlohmann::json::parse(R"({"_data": [{"VariableName": "k", "Type": 7}]})"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Data().at(0).VariableName, "k") << "an unknown kind is read as text";
+}
+
 TEST(RemoteConfigServiceTest, TypedReadsOfEachKindOfValue) {
     struct Case {
         nlohmann::json value;
@@ -138,9 +158,14 @@ TEST(RemoteConfigServiceTest, TypedReadsOfEachKindOfValue) {
         bool asBool;
         std::string asString;
     };
-    const Case cases[] = {{2.5, 2.5, true, "2.5"},   {0, 0, false, "0"},
-                          {true, 1, true, "true"},   {"3", 3, false, "3"},
-                          {"true", 0, true, "true"}, {"", 0, false, ""}};
+    const Case cases[] = {{2.5, 2.5, true, "2.5"},
+                          {0, 0, false, "0"},
+                          {true, 1, true, "true"},
+                          {"3", 3, false, "3"},
+                          {"true", 0, true, "true"},
+                          {"", 0, false, ""},
+                          // Some consoles send every switch as text.
+                          {"1", 1, true, "1"}};
     for (const Case& c : cases) {
         HalvaneSDK::MemoryRemoteConfig remote;
         remote.SetServerValues({{"k", c.value}});
@@ -165,9 +190,14 @@ TEST(RemoteConfigServiceTest, FetchedValuesWinOverInServiceDefaultsAndFailuresKe
     EXPECT_EQ(remote.GetDouble("draw_theme"), 1);
     EXPECT_EQ(remote.GetString("missing"), "");
 
-    std::ofstream(file) << "{ not json";
-    EXPECT_FALSE(remote.FetchAndActivate());
-    EXPECT_TRUE(remote.GetBool("stage_ta")) << "the last good values stay active";
+    for (const std::string& text :
+         {std::string("{ not json"),
+          R"({"stage_ta":)" + std::string(100000, '[') + std::string(100000, ']') + "}"}) {
+        std::ofstream(file) << text;
+        engine::LogCapture log;
+        EXPECT_FALSE(remote.FetchAndActivate());
+        EXPECT_TRUE(remote.GetBool("stage_ta")) << "the last good values stay active";
+    }
 }
 
 }  // namespace

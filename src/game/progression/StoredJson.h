@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/json/JsonText.h"
 #include "platform/store/KeyValueStore.h"
 
 // JSON records kept under one store key. Records convert to and from nlohmann::ordered_json so
@@ -33,7 +34,7 @@ std::optional<T> Read(std::string_view key) {
     const std::string text = engine::Store().GetString(key);
     if (text.empty()) return std::nullopt;
     try {
-        const Json json = Json::parse(text);
+        const Json json = engine::ParseJson<Json>(text);
         if (!json.is_object()) {
             KeepDamaged(key, text, "not a JSON object");
             return std::nullopt;

@@ -1,9 +1,9 @@
 #include "levels/records/ItemDataSO.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "levels/records/LevelLimits.h"
+#include "levels/records/RecordFile.h"
 #include "levels/records/RecordNumbers.h"
 
 std::optional<std::string> ItemDataSO::GetItemSprite(int ID) const {
@@ -13,18 +13,9 @@ std::optional<std::string> ItemDataSO::GetItemSprite(int ID) const {
 }
 
 RecordResult<ItemDataSO> ItemDataSO::Load(const std::filesystem::path& file) {
-    using Result = RecordResult<ItemDataSO>;
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
-        return Result::Fail(file.string() + ": is not a file");
-    std::ifstream in(file);
-    if (!in) return Result::Fail(file.string() + ": cannot be opened");
-    try {
-        return Result::Ok(nlohmann::json::parse(in).get<ItemDataSO>());
-    } catch (const nlohmann::json::exception& e) {
-        return Result::Fail(file.string() + ": " + e.what());
-    } catch (const RecordRangeError& e) {
-        return Result::Fail(file.string() + ": " + e.Describe());
-    }
+    return LoadRecordFile<ItemDataSO>(file, [](const std::string& text) {
+        return RecordResult<ItemDataSO>::Ok(engine::ParseJson(text).get<ItemDataSO>());
+    });
 }
 
 void to_json(nlohmann::json& j, const ItemConfig& v) {

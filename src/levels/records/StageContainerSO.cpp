@@ -1,7 +1,8 @@
 #include "levels/records/StageContainerSO.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "levels/records/RecordFile.h"
 
 namespace {
 
@@ -48,18 +49,15 @@ RecordResult<std::vector<StageDataSO>> LoadStages(const std::vector<std::filesys
 
 RecordResult<StageContainerFiles> StageContainerFiles::Load(const std::filesystem::path& file) {
     using Result = RecordResult<StageContainerFiles>;
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
-        return Result::Fail(file.string() + ": is not a file");
-    std::ifstream in(file);
-    if (!in) return Result::Fail(file.string() + ": cannot be opened");
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return Result::Fail(file.string() + ": not a JSON object");
-    auto first = ReadList(json, "allStages", file);
-    if (!first) return Result::Fail(first.Error());
-    auto second = ReadList(json, "allStages2", file);
-    if (!second) return Result::Fail(second.Error());
-    return Result::Ok({std::move(first).Value(), std::move(second).Value()});
+    return LoadRecordFile<StageContainerFiles>(file, [&](const std::string& text) {
+        const nlohmann::json json = engine::ParseJson(text);
+        if (!json.is_object()) return Result::Fail(file.string() + ": not a JSON object");
+        auto first = ReadList(json, "allStages", file);
+        if (!first) return Result::Fail(first.Error());
+        auto second = ReadList(json, "allStages2", file);
+        if (!second) return Result::Fail(second.Error());
+        return Result::Ok({std::move(first).Value(), std::move(second).Value()});
+    });
 }
 
 RecordResult<StageContainerSO> StageContainerSO::Load(const std::filesystem::path& file) {

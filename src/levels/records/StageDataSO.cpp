@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "levels/records/RecordFile.h"
 #include "levels/records/RecordNumbers.h"
 #include "platform/log/Log.h"
 
@@ -28,7 +27,7 @@ RecordResult<StageDataSO> StageDataSO::Parse(std::string_view text, std::string 
                                              std::string_view source) {
     const std::string label(source.empty() ? std::string_view(name) : source);
     try {
-        auto json = nlohmann::json::parse(text);
+        auto json = engine::ParseJson(text);
         if (!json.is_object() || !json.contains("Config"))
             return RecordResult<StageDataSO>::Fail(label + ": no \"Config\" object");
         StageDataSO stage;
@@ -39,17 +38,15 @@ RecordResult<StageDataSO> StageDataSO::Parse(std::string_view text, std::string 
         return RecordResult<StageDataSO>::Fail(label + ": " + e.what());
     } catch (const RecordRangeError& e) {
         return RecordResult<StageDataSO>::Fail(label + ": " + e.Describe());
+    } catch (const std::bad_alloc&) {
+        return RecordResult<StageDataSO>::Fail(label + ": does not fit in memory");
     }
 }
 
 RecordResult<StageDataSO> StageDataSO::Load(const std::filesystem::path& file) {
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error))
-        return RecordResult<StageDataSO>::Fail(file.string() + ": is not a file");
-    std::ifstream in(file);
-    if (!in) return RecordResult<StageDataSO>::Fail(file.string() + ": cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.stem().string(), file.string());
+    return LoadRecordFile<StageDataSO>(file, [&](const std::string& text) {
+        return Parse(text, file.stem().string(), file.string());
+    });
 }
 
 std::string StageDataSO::ToJsonText() const {

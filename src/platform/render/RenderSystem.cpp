@@ -133,7 +133,12 @@ bool RenderSystem::DrawSprite(Renderer& out, const View& view, SpriteRenderer& r
     const Vec3 scale = transform.LossyScale();
     const Vec2 size{sprite.WorldSize().x * std::fabs(scale.x) * view.pixelsPerUnit,
                     sprite.WorldSize().y * std::fabs(scale.y) * view.pixelsPerUnit};
-    if (size.x < 0.5f || size.y < 0.5f || renderer._color.a <= 0) return false;
+    // Past the largest side a raster can have, a size is damage (a skeleton scaled a million
+    // times): rounding it to pixels would overflow.
+    constexpr float MAX_SIDE = 16384;
+    const bool drawable =
+        size.x >= 0.5f && size.y >= 0.5f && size.x <= MAX_SIDE && size.y <= MAX_SIDE;
+    if (!drawable || renderer._color.a <= 0) return false;
 
     const Vec2 origin = view.ToScreen(transform.Position());
     const float reach = size.x + size.y;  // a bound on the turned quad's extent from its origin

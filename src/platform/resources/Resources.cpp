@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <new>
 
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -54,6 +55,17 @@ std::unordered_map<std::string, DataEntry>& Data() {
     return table;
 }
 
+// An asset too big for the memory left is missing, not the end of the game: readers of an
+// empty value get nothing and go on with their defaults.
+std::any LoadWithin(const std::string& path, const std::function<std::any()>& load) {
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        LogError("resource {} does not fit in memory", path);
+        return {};
+    }
+}
+
 }  // namespace
 
 const std::string& AssetRoot() {
@@ -79,21 +91,9 @@ std::optional<nlohmann::json> LoadJsonAsset(const std::string& relative) {
         LogError("asset path {} leaves the assets folder; refused", relative);
         return std::nullopt;
     }
-    const std::string path = AssetPath(relative);
-    std::error_code error;
-    const auto type = std::filesystem::status(path, error).type();
-    if (type != std::filesystem::file_type::regular) {
-        // A folder in a file's place would make the read throw.
-        LogError("asset {} {}", relative,
-                 type == std::filesystem::file_type::not_found ? "not found" : "is not a file");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        LogError("asset {} is not valid JSON", relative);
-        return std::nullopt;
-    }
+    std::string problem;
+    std::optional<nlohmann::json> json = ReadJsonFile(AssetPath(relative), problem);
+    if (!json) LogError("asset {} {}", relative, problem);
     return json;
 }
 
@@ -127,7 +127,7 @@ const std::any* Resources::LoadData(const std::string& path) {
         LogError("no resource at {}", path);
         return nullptr;
     }
-    if (!it->second.value) it->second.value = it->second.load();
+    if (!it->second.value) it->second.value = LoadWithin(path, it->second.load);
     return &*it->second.value;
 }
 

@@ -7,13 +7,31 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
+#include "platform/resources/JsonInt.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
+
+// Far past any real skeleton (a few hundred units across), and small enough that the sizes and
+// positions they multiply into stay finite and drawable.
+constexpr float MAX_LENGTH = 1e5f;
+constexpr float MAX_SCALE = 1e3f;
+constexpr float MAX_ANGLE = 1e6f;
+
+float Length(const json& j, const char* key, float fallback) {
+    return JsonFloat(j, key, fallback, MAX_LENGTH);
+}
+float Scale(const json& j, const char* key) {
+    return JsonFloat(j, key, 1.f, MAX_SCALE);
+}
+float Angle(const json& j, const char* key) {
+    return JsonFloat(j, key, 0.f, MAX_ANGLE);
+}
 
 // Index of the last key at or before `time`, or -1 before the first.
 template <class V>
@@ -108,9 +126,9 @@ class SkeletonLoader {
                 if (bone.parent < 0)
                     throw std::runtime_error("bone " + bone.name + " has an unknown parent");
             }
-            bone.position = {b.value("x", 0.f), b.value("y", 0.f)};
-            bone.rotation = b.value("rotation", 0.f);
-            bone.scale = {b.value("scaleX", 1.f), b.value("scaleY", 1.f)};
+            bone.position = {Length(b, "x", 0), Length(b, "y", 0)};
+            bone.rotation = Angle(b, "rotation");
+            bone.scale = {Scale(b, "scaleX"), Scale(b, "scaleY")};
             data->_bones.push_back(std::move(bone));
         }
         if (data->_bones.empty()) throw std::runtime_error("no bones");
@@ -145,10 +163,10 @@ class SkeletonLoader {
             for (const auto& [attachmentName, a] : attachments.items()) {
                 RegionAttachment region;
                 region.sprite = a.at("sprite").get<std::string>();
-                region.offset = {a.value("x", 0.f), a.value("y", 0.f)};
-                region.rotation = a.value("rotation", 0.f);
-                region.scale = {a.value("scaleX", 1.f), a.value("scaleY", 1.f)};
-                region.size = {a.value("width", 100.f), a.value("height", 100.f)};
+                region.offset = {Length(a, "x", 0), Length(a, "y", 0)};
+                region.rotation = Angle(a, "rotation");
+                region.scale = {Scale(a, "scaleX"), Scale(a, "scaleY")};
+                region.size = {Length(a, "width", 100), Length(a, "height", 100)};
                 region.color = ParseColor(a.value("color", json()), Color::White());
                 skin.SetAttachment(slot, attachmentName, std::move(region));
             }
@@ -170,13 +188,13 @@ class SkeletonLoader {
                 continue;
             }
             timeline.rotate = ParseKeys<float>(t.value("rotate", json::array()),
-                                               [](const json& k) { return k.value("angle", 0.f); });
+                                               [](const json& k) { return Angle(k, "angle"); });
             timeline.translate =
                 ParseKeys<Vec2>(t.value("translate", json::array()), [](const json& k) {
-                    return Vec2{k.value("x", 0.f), k.value("y", 0.f)};
+                    return Vec2{Length(k, "x", 0), Length(k, "y", 0)};
                 });
             timeline.scale = ParseKeys<Vec2>(t.value("scale", json::array()), [](const json& k) {
-                return Vec2{k.value("x", 1.f), k.value("y", 1.f)};
+                return Vec2{Scale(k, "x"), Scale(k, "y")};
             });
             last = std::max({last, LastTime(timeline.rotate), LastTime(timeline.translate),
                              LastTime(timeline.scale)});
@@ -205,7 +223,8 @@ class SkeletonLoader {
         }
         for (const json& e : a.value("events", json::array())) {
             anim.events.push_back({Seconds(e, "time", 0), e.at("name").get<std::string>(),
-                                   e.value("int", 0), e.value("float", 0.f),
+                                   JsonInt(e, "int", 0),
+                                   JsonFloat(e, "float", 0, std::numeric_limits<float>::max()),
                                    e.value("string", std::string())});
             last = std::max(last, anim.events.back().time);
         }
@@ -222,6 +241,7 @@ std::unique_ptr<SkeletonData> Build(const json& j, const std::string& name) {
     try {
         return SkeletonLoader::Load(j, name);
     } catch (const std::exception& e) {
+        // bad_alloc included: a skeleton too big for memory is one that cannot be read.
         LogError("Skeleton {} cannot be read: {}", name, e.what());
         return nullptr;
     }
@@ -231,12 +251,13 @@ std::unique_ptr<SkeletonData> Build(const json& j, const std::string& name) {
 
 std::unique_ptr<SkeletonData> SkeletonData::Parse(const std::string& text,
                                                   const std::string& name) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        LogError("Skeleton {} cannot be read: not JSON", name);
+    std::string problem;
+    const std::optional<json> j = TryParseJson(text, &problem);
+    if (!j) {
+        LogError("Skeleton {} cannot be read: it {}", name, problem);
         return nullptr;
     }
-    return Build(j, name);
+    return Build(*j, name);
 }
 
 const SkeletonData* SkeletonData::Find(const std::string& name) {

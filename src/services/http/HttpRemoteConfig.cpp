@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/json/JsonText.h"
 #include "services/FileText.h"
 #include "services/HV_Utils.h"
 #include "services/http/HttpClient.h"
@@ -27,14 +28,16 @@ HttpRemoteConfig::~HttpRemoteConfig() {
 
 void HttpRemoteConfig::LoadCache() {
     std::string problem;
-    const std::optional<std::string> text = ReadFileText(_cacheFile, MAX_CACHE_BYTES, problem);
+    const std::optional<std::string> text =
+        engine::ReadTextFile(_cacheFile, MAX_CACHE_BYTES, problem);
     if (!text) {
         if (!problem.empty())
             HV_Utils::Log(fmt::format("{} {}", _cacheFile.string(), problem),
                           engine::LogLevel::Warning);
         return;
     }
-    const nlohmann::json cache = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json cache =
+        engine::TryParseJson(*text).value_or(nlohmann::json(nlohmann::json::value_t::discarded));
     const auto values = cache.is_object() ? cache.find("values") : cache.end();
     const auto etag = cache.is_object() ? cache.find("etag") : cache.end();
     if (values == cache.end() || !values->is_object()) {
@@ -61,8 +64,11 @@ HttpRemoteConfig::Fetched HttpRemoteConfig::Fetch() {
             response.status ? fmt::format("status {}", response.status) : response.error;
         return {std::nullopt, fmt::format("remote config fetch failed: {}", why)};
     }
-    nlohmann::json values = nlohmann::json::parse(response.body, nullptr, false);
-    if (!values.is_object()) return {std::nullopt, "remote config reply is not a JSON object"};
+    std::string problem;
+    std::optional<nlohmann::json> reply = engine::TryParseJson(response.body, &problem);
+    if (!reply) return {std::nullopt, "remote config reply " + problem};
+    if (!reply->is_object()) return {std::nullopt, "remote config reply is not a JSON object"};
+    nlohmann::json values = std::move(*reply);
     _cached = values;
     _etag = response.etag;
     const nlohmann::json cache = {{"etag", _etag}, {"values", values}};

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonText.h"
+#include "platform/resources/JsonInt.h"
 #include "services/FileText.h"
 #include "services/HV_Utils.h"
 
@@ -30,7 +32,7 @@ void from_json(const nlohmann::json& j, NotificationChannel& c) {
     c.Id = j.at("id").get<std::string>();
     c.Name = j.value("name", std::string());
     c.Description = j.value("description", std::string());
-    c.Importance = j.value("importance", 3);
+    c.Importance = engine::JsonInt(j, "importance", 3);
 }
 void to_json(nlohmann::json& j, const LocalNotifications::Scheduled& s) {
     const Notification& n = s.notification;
@@ -44,7 +46,7 @@ void from_json(const nlohmann::json& j, LocalNotifications::Scheduled& s) {
     n.Text = j.value("text", std::string());
     n.SmallIcon = j.value("small_icon", std::string());
     n.LargeIcon = j.value("large_icon", std::string());
-    n.FireTime = j.value("fire_time", engine::Ticks{0});
+    n.FireTime = engine::JsonInt64(j, "fire_time", engine::Ticks{0});
 }
 
 LocalNotifications::LocalNotifications(std::filesystem::path file) : _file(std::move(file)) {
@@ -53,7 +55,7 @@ LocalNotifications::LocalNotifications(std::filesystem::path file) : _file(std::
 
 void LocalNotifications::Load() {
     std::string problem;
-    const std::optional<std::string> text = ReadFileText(_file, MAX_FILE_BYTES, problem);
+    const std::optional<std::string> text = engine::ReadTextFile(_file, MAX_FILE_BYTES, problem);
     if (!text) {
         if (!problem.empty())
             HV_Utils::Log(fmt::format("{} {}: notifications start empty", _file.string(), problem),
@@ -61,7 +63,7 @@ void LocalNotifications::Load() {
         return;
     }
     try {
-        const nlohmann::json root = nlohmann::json::parse(*text);
+        const nlohmann::json root = engine::ParseJson(*text);
         _permissions = root.value("permissions", std::vector<std::string>());
         _channels = root.value("channels", std::vector<NotificationChannel>());
         _scheduled = root.value("scheduled", std::vector<Scheduled>());
