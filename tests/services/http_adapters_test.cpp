@@ -12,6 +12,7 @@
 #include "local_http_server.h"
 #include "platform/log/Log.h"
 #include "services/http/HttpBatchEventSink.h"
+#include "services/http/HttpClient.h"
 #include "services/http/HttpRemoteConfig.h"
 #include "services_fixture.h"
 
@@ -108,6 +109,52 @@ TEST(HttpRemoteConfigTest, AFetchThatTimesOutFailsAndKeepsTheLastGoodCopy) {
     released.notify_all();
 }
 
+// A reply or a kept copy nested 100,000 deep is 200 KB, well under the size cap; copying it
+// once overflowed the fetch thread's stack at every start.
+TEST(HttpRemoteConfigTest, RepliesAndKeptCopiesNestedWithoutEndAreRefused) {
+    ServicesTempDir dir;
+    const std::string deep =
+        R"({"stage_ta":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    LocalHttpServer server;
+    server.Start([&](const LocalHttpServer::Request&) {
+        return LocalHttpServer::Response{200, deep, {}};
+    });
+    const auto cache = dir.Path() / HttpRemoteConfig::CACHE_FILE;
+    std::ofstream(cache) << R"({"etag": "\"v1\"", "values": )" << deep << "}";
+    engine::LogCapture log;
+    HttpRemoteConfig remote(server.Url("/config.json"), cache, 2);
+    EXPECT_TRUE(log.Contains("is damaged")) << "the kept copy";
+    remote.StartFetch();
+    EXPECT_EQ(AwaitFetch(remote), false);
+    EXPECT_TRUE(log.Contains("remote config reply nests deeper than 64 levels"));
+    EXPECT_FALSE(remote.GetBool("stage_ta"));
+}
+
+TEST(ServiceUrlTest, OnlyHttpsOrThisMachineAsTheUrlParsesIsAllowed) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.com/ev", true},
+        {"HTTPS://example.com/ev", true},
+        {"http://127.0.0.1:18702/ev", true},
+        {"http://localhost/ev", true},
+        {"http://[::1]:80/ev", true},
+        {"http://example.com/ev", false},
+        // The text starts like this machine; the request goes to another host in clear.
+        {"http://127.0.0.1:1@127.0.0.2:18702/ev", false},
+        {"http://localhost:x@example.com/ev", false},
+        {"http://127.0.0.1.example.com/ev", false},
+        {"http://localhost.example.com/ev", false},
+        // Credentials in the URL would be sent along, or logged with it.
+        {"https://user:secret@example.com/ev", false},
+        {"https://user@example.com/ev", false},
+        {"https://", false},
+        {"ftp://example.com/ev", false},
+        {"example.com/ev", false},
+        {"", false},
+    };
+    for (const auto& [url, allowed] : cases)
+        EXPECT_EQ(HalvaneSDK::IsAllowedServiceUrl(url), allowed) << url;
+}
+
 TEST(HttpRemoteConfigTest, PlainHttpToAnotherHostIsRefused) {
     ServicesTempDir dir;
     HttpRemoteConfig remote("http://example.invalid/config.json",
@@ -121,17 +168,19 @@ TEST(HttpRemoteConfigTest, PlainHttpToAnotherHostIsRefused) {
 // An endpoint that keeps every event it accepted, in arrival order.
 class EventEndpoint {
   public:
-    // Requests after the first `refusals` are answered 200; those are answered 500.
-    explicit EventEndpoint(int refusals = 0) : _refusals(refusals) {}
+    // Requests after the first `refusals` are answered 200; those are answered `refusal`.
+    explicit EventEndpoint(int refusals = 0, int refusal = 500)
+        : _refusals(refusals), _refusal(refusal) {}
 
     LocalHttpServer::Response Take(const LocalHttpServer::Request& request) {
         std::lock_guard lock(_mutex);
         ++_requests;
         if (_refusals > 0) {
             --_refusals;
-            return {500, "busy", {}};
+            return {_refusal, "no", {}};
         }
         const nlohmann::json batch = nlohmann::json::parse(request.body);
+        _dropped += batch.value("dropped", 0);
         for (const auto& event : batch["events"]) {
             _names.push_back(event["name"]);
             _ids.push_back(event["id"]);
@@ -156,6 +205,10 @@ class EventEndpoint {
         std::lock_guard lock(_mutex);
         return _requests;
     }
+    int Dropped() {
+        std::lock_guard lock(_mutex);
+        return _dropped;
+    }
     std::string Authorization() {
         std::lock_guard lock(_mutex);
         return _authorization;
@@ -165,7 +218,9 @@ class EventEndpoint {
     std::mutex _mutex;
     std::condition_variable _arrived;
     int _refusals;
+    int _refusal;
     int _requests = 0;
+    int _dropped = 0;
     std::vector<std::string> _names;
     std::vector<int64_t> _ids;
     std::string _authorization;
@@ -205,6 +260,59 @@ TEST(HttpBatchEventSinkTest, ABatchRefusedWith500IsSentAgainAndArrivesOnce) {
                                  QuickRetries(server.Url("/events")));
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(endpoint.Names().size(), 3u);
+}
+
+// Four refusals of the first batch: a batch refused as wrong is set aside after three, the
+// rest may be taken later and are sent again.
+TEST(HttpBatchEventSinkTest, ABatchRefusedAsWrongIsSetAsideAndLaterEventsGoOut) {
+    const std::pair<int, Names> cases[] = {{400, {"second"}},
+                                           {422, {"second"}},
+                                           {408, {"first", "second"}},
+                                           {429, {"first", "second"}},
+                                           {503, {"first", "second"}}};
+    for (const auto& [refusal, arrived] : cases) {
+        ServicesTempDir dir;
+        EventEndpoint endpoint(4, refusal);
+        LocalHttpServer server;
+        server.Start([&](const LocalHttpServer::Request& r) { return endpoint.Take(r); });
+        engine::LogCapture log;
+        auto options = QuickRetries(server.Url("/events"));
+        HttpBatchEventSink sink(dir.Path() / HttpBatchEventSink::QUEUE_FILE, options);
+        sink.Send("first", {});
+        const auto deadline = Clock::now() + 10s;
+        while (endpoint.Requests() < 3 && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
+        sink.Send("second", {});
+        ASSERT_TRUE(endpoint.AwaitCount(arrived.size())) << refusal;
+        EXPECT_EQ(endpoint.Names(), arrived) << refusal;
+        sink.Send("third", {});  // logs the worker's lines
+        EXPECT_EQ(log.Contains("set aside"), arrived.size() == 1) << refusal;
+    }
+}
+
+TEST(HttpBatchEventSinkTest, PastTheCapTheOldestGoAndTheNextBatchCountsThem) {
+    ServicesTempDir dir;
+    const auto queue = dir.Path() / HttpBatchEventSink::QUEUE_FILE;
+    EventEndpoint down(1000, 503);
+    LocalHttpServer server;
+    server.Start([&](const LocalHttpServer::Request& r) { return down.Take(r); });
+    auto options = QuickRetries(server.Url("/events"));
+    options.mostQueued = 3;
+    {
+        HttpBatchEventSink sink(queue, options);
+        for (const char* name : {"a", "b", "c", "d", "e"}) sink.Send(name, {});
+    }
+    EventEndpoint up;
+    LocalHttpServer later;
+    later.Start([&](const LocalHttpServer::Request& r) { return up.Take(r); });
+    options.url = later.Url("/events");
+    {
+        HttpBatchEventSink sink(queue, options);
+        ASSERT_TRUE(up.AwaitCount(3));
+        sink.Send("f", {});
+        ASSERT_TRUE(up.AwaitCount(4));
+    }
+    EXPECT_EQ(up.Names(), (Names{"c", "d", "e", "f"}));
+    EXPECT_EQ(up.Dropped(), 2) << "told once, in the first batch after the drop";
 }
 
 TEST(HttpBatchEventSinkTest, EventsQueuedBeforeAKillArriveOnceAfterTheRestart) {

@@ -29,15 +29,19 @@ std::optional<CurlLibrary> Load() {
         return std::nullopt;
     }
     CurlLibrary curl{};
-    const bool bound = Bind(library, "curl_global_init", curl.globalInit) &&
-                       Bind(library, "curl_easy_init", curl.easyInit) &&
-                       Bind(library, "curl_easy_setopt", curl.easySetopt) &&
-                       Bind(library, "curl_easy_perform", curl.easyPerform) &&
-                       Bind(library, "curl_easy_getinfo", curl.easyGetinfo) &&
-                       Bind(library, "curl_easy_strerror", curl.easyStrerror) &&
-                       Bind(library, "curl_easy_cleanup", curl.easyCleanup) &&
-                       Bind(library, "curl_slist_append", curl.slistAppend) &&
-                       Bind(library, "curl_slist_free_all", curl.slistFreeAll);
+    const bool bound =
+        Bind(library, "curl_global_init", curl.globalInit) &&
+        Bind(library, "curl_easy_init", curl.easyInit) &&
+        Bind(library, "curl_easy_setopt", curl.easySetopt) &&
+        Bind(library, "curl_easy_perform", curl.easyPerform) &&
+        Bind(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+        Bind(library, "curl_easy_strerror", curl.easyStrerror) &&
+        Bind(library, "curl_easy_cleanup", curl.easyCleanup) &&
+        Bind(library, "curl_slist_append", curl.slistAppend) &&
+        Bind(library, "curl_slist_free_all", curl.slistFreeAll) &&
+        Bind(library, "curl_url", curl.url) && Bind(library, "curl_url_set", curl.urlSet) &&
+        Bind(library, "curl_url_get", curl.urlGet) &&
+        Bind(library, "curl_url_cleanup", curl.urlCleanup) && Bind(library, "curl_free", curl.free);
     if (!bound) {
         engine::LogError("{} lacks {}; no request leaves the machine", LIBRARY, dlerror());
         dlclose(library);
@@ -50,7 +54,9 @@ std::optional<CurlLibrary> Load() {
 std::optional<CurlLibrary> Load() {
     return CurlLibrary{&curl_global_init,  &curl_easy_init,    &curl_easy_setopt,
                        &curl_easy_perform, &curl_easy_getinfo, &curl_easy_strerror,
-                       &curl_easy_cleanup, &curl_slist_append, &curl_slist_free_all};
+                       &curl_easy_cleanup, &curl_slist_append, &curl_slist_free_all,
+                       &curl_url,          &curl_url_set,      &curl_url_get,
+                       &curl_url_cleanup,  &curl_free};
 }
 #endif
 

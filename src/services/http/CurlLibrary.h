@@ -17,6 +17,11 @@ struct CurlLibrary {
     decltype(&curl_easy_cleanup) easyCleanup;
     decltype(&curl_slist_append) slistAppend;
     decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_url) url;
+    decltype(&curl_url_set) urlSet;
+    decltype(&curl_url_get) urlGet;
+    decltype(&curl_url_cleanup) urlCleanup;
+    decltype(&curl_free) free;
 };
 
 // libcurl, initialised once; nullptr when it cannot be loaded (logged once). Any thread.

@@ -6,6 +6,9 @@ namespace HalvaneSDK {
 namespace {
 
 constexpr int BUSY_WAIT_MS = 2000;
+// One row holds the count; the caller's pushes and the worker's batches both move it.
+constexpr const char* ADD_DROPPED =
+    "INSERT INTO dropped (id, n) VALUES (0, ?) ON CONFLICT(id) DO UPDATE SET n = n + excluded.n";
 
 struct Statement {
     sqlite3_stmt* raw = nullptr;
@@ -29,7 +32,11 @@ DiskEventQueue::DiskEventQueue(const std::filesystem::path& file) {
     sqlite3_busy_timeout(raw, BUSY_WAIT_MS);
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
         !Exec("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-              "record TEXT NOT NULL)"))
+              "record TEXT NOT NULL)") ||
+        !Exec("CREATE TABLE IF NOT EXISTS set_aside (id INTEGER PRIMARY KEY, record TEXT NOT "
+              "NULL)") ||
+        !Exec("CREATE TABLE IF NOT EXISTS dropped (id INTEGER PRIMARY KEY CHECK (id = 0), "
+              "n INTEGER NOT NULL)"))
         _db.reset();
 }
 
@@ -44,16 +51,39 @@ bool DiskEventQueue::Failed(const char* what) {
     return false;
 }
 
-bool DiskEventQueue::Push(const std::string& record) {
-    if (!_db) return Failed("push");
+bool DiskEventQueue::Run(const char* sql, int64_t value, const char* what) {
+    if (!_db) return Failed(what);
     Statement s;
-    if (sqlite3_prepare_v2(_db.get(), "INSERT INTO events (record) VALUES (?)", -1, &s.raw,
-                           nullptr) != SQLITE_OK)
-        return Failed("push");
-    sqlite3_bind_text(s.raw, 1, record.data(), static_cast<int>(record.size()), SQLITE_STATIC);
-    if (sqlite3_step(s.raw) != SQLITE_DONE) return Failed("push");
+    if (sqlite3_prepare_v2(_db.get(), sql, -1, &s.raw, nullptr) != SQLITE_OK) return Failed(what);
+    sqlite3_bind_int64(s.raw, 1, value);
+    if (sqlite3_step(s.raw) != SQLITE_DONE) return Failed(what);
     _problem.clear();
     return true;
+}
+
+bool DiskEventQueue::Push(const std::string& record, int64_t most) {
+    if (!_db) return Failed("push");
+    if (!Exec("BEGIN IMMEDIATE")) return Failed("push");
+    Statement s;
+    bool pushed = sqlite3_prepare_v2(_db.get(), "INSERT INTO events (record) VALUES (?)", -1,
+                                     &s.raw, nullptr) == SQLITE_OK;
+    if (pushed) {
+        sqlite3_bind_text(s.raw, 1, record.data(), static_cast<int>(record.size()), SQLITE_STATIC);
+        pushed = sqlite3_step(s.raw) == SQLITE_DONE;
+    }
+    // The oldest beyond the cap, counted in the same commit so a kill cannot lose the count.
+    pushed = pushed && Run("DELETE FROM events WHERE id <= (SELECT id FROM events ORDER BY id DESC "
+                           "LIMIT 1 OFFSET ?)",
+                           most, "push");
+    const int64_t dropped = pushed ? sqlite3_changes64(_db.get()) : 0;
+    if (pushed && dropped > 0) pushed = Run(ADD_DROPPED, dropped, "push");
+    if (!pushed) {
+        const std::string problem = _problem.empty() ? "push: failed" : _problem;
+        Exec("ROLLBACK");
+        _problem = problem;
+        return false;
+    }
+    return Exec("COMMIT");
 }
 
 std::vector<DiskEventQueue::Entry> DiskEventQueue::Oldest(int limit, int64_t afterId) {
@@ -78,15 +108,38 @@ std::vector<DiskEventQueue::Entry> DiskEventQueue::Oldest(int limit, int64_t aft
 }
 
 bool DiskEventQueue::RemoveThrough(int64_t id) {
-    if (!_db) return Failed("remove");
+    return Run("DELETE FROM events WHERE id <= ?", id, "remove");
+}
+
+bool DiskEventQueue::SetAsideThrough(int64_t id) {
+    if (!_db || !Exec("BEGIN IMMEDIATE")) return Failed("set aside");
+    const bool moved =
+        Run("INSERT OR REPLACE INTO set_aside SELECT id, record FROM events WHERE id <= ?", id,
+            "set aside") &&
+        Run("DELETE FROM events WHERE id <= ?", id, "set aside");
+    if (!moved) {
+        const std::string problem = _problem;
+        Exec("ROLLBACK");
+        _problem = problem;
+        return false;
+    }
+    return Exec("COMMIT");
+}
+
+int64_t DiskEventQueue::Dropped() {
+    if (!_db) return 0;
     Statement s;
-    if (sqlite3_prepare_v2(_db.get(), "DELETE FROM events WHERE id <= ?", -1, &s.raw, nullptr) !=
-        SQLITE_OK)
-        return Failed("remove");
-    sqlite3_bind_int64(s.raw, 1, id);
-    if (sqlite3_step(s.raw) != SQLITE_DONE) return Failed("remove");
-    _problem.clear();
-    return true;
+    if (sqlite3_prepare_v2(_db.get(), "SELECT COALESCE(SUM(n), 0) FROM dropped", -1, &s.raw,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_step(s.raw) != SQLITE_ROW) {
+        Failed("read");
+        return 0;
+    }
+    return sqlite3_column_int64(s.raw, 0);
+}
+
+bool DiskEventQueue::Told(int64_t dropped) {
+    return Run(ADD_DROPPED, -dropped, "count");
 }
 
 }  // namespace HalvaneSDK

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -26,11 +27,17 @@ class DiskEventQueue {
     // Why the last operation failed; empty after a success.
     const std::string& Problem() const { return _problem; }
 
-    bool Push(const std::string& record);
+    // Adds a record; past `most` waiting records the oldest go, counted as dropped.
+    bool Push(const std::string& record, int64_t most = INT64_MAX);
     // The oldest `limit` entries after `afterId`, oldest first.
     std::vector<Entry> Oldest(int limit, int64_t afterId = 0);
     // Removes every entry up to and including `id`.
     bool RemoveThrough(int64_t id);
+    // Moves every entry up to and including `id` to a table that is kept and never sent.
+    bool SetAsideThrough(int64_t id);
+    // How many records Push dropped that no batch has told of yet; Told(n) takes n off.
+    int64_t Dropped();
+    bool Told(int64_t dropped);
 
   private:
     struct CloseDb {
@@ -38,6 +45,8 @@ class DiskEventQueue {
     };
 
     bool Exec(const char* sql);
+    // Runs `sql` with `value` bound to its one parameter.
+    bool Run(const char* sql, int64_t value, const char* what);
     bool Failed(const char* what);
 
     std::unique_ptr<sqlite3, CloseDb> _db;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "platform/json/JsonText.h"
 #include "services/EventRecord.h"
 #include "services/HV_Utils.h"
 #include "services/http/HttpClient.h"
@@ -43,7 +44,7 @@ HttpBatchEventSink::~HttpBatchEventSink() {
 
 void HttpBatchEventSink::Send(const std::string& name, const EventParameters& parameters) {
     LogNotes();
-    if (!_queue.Push(EventRecordText(EventRecord(name, parameters)))) {
+    if (!_queue.Push(EventRecordText(EventRecord(name, parameters)), _options.mostQueued)) {
         if (!_reportedPushFailure)
             HV_Utils::Log(fmt::format("cannot queue analytics events in {} ({})",
                                       _queueFile.string(), _queue.Problem()),
@@ -98,7 +99,8 @@ bool HttpBatchEventSink::PostOldest(DiskEventQueue& queue, bool& empty) {
     }
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
     for (const DiskEventQueue::Entry& e : entries) {
-        nlohmann::ordered_json record = nlohmann::ordered_json::parse(e.record, nullptr, false);
+        nlohmann::ordered_json record =
+            engine::TryParseJson<nlohmann::ordered_json>(e.record).value_or(nullptr);
         if (!record.is_object()) record = {{"name", ""}};
         nlohmann::ordered_json event = {{"id", e.id}};
         event.update(record);
@@ -111,11 +113,35 @@ bool HttpBatchEventSink::PostOldest(DiskEventQueue& queue, bool& empty) {
     request.cancel = &_cancel;
     request.headers = {"Content-Type: application/json"};
     if (!_options.key.empty()) request.headers.push_back("Authorization: Bearer " + _options.key);
-    request.body = EventRecordText({{"events", std::move(events)}});
-    if (!HttpSend(request).Ok()) return false;
-    // Never offered again in this run, and removed from the file for the runs after it.
-    _sentThrough = entries.back().id;
-    if (!queue.RemoveThrough(_sentThrough))
+    nlohmann::ordered_json batch = {{"events", std::move(events)}};
+    const int64_t dropped = queue.Dropped();
+    if (dropped > 0) batch["dropped"] = dropped;
+    request.body = EventRecordText(batch);
+    return Answered(queue, HttpSend(request).status, entries.back().id, entries.size(), dropped);
+}
+
+bool HttpBatchEventSink::Answered(DiskEventQueue& queue, long status, int64_t lastId, size_t count,
+                                  int64_t dropped) {
+    if (status >= 200 && status < 300) {
+        // Never offered again in this run, and removed from the file for the runs after it.
+        _sentThrough = lastId;
+        _refusals = 0;
+        if (!queue.RemoveThrough(_sentThrough) || (dropped > 0 && !queue.Told(dropped)))
+            Note(fmt::format("analytics queue: {}", queue.Problem()));
+        return true;
+    }
+    // A timeout (408) or a busy endpoint (429) may take the batch later; another 4xx says the
+    // batch itself is wrong, and sending it again will not change the answer.
+    const bool wrong = status >= 400 && status < 500 && status != 408 && status != 429;
+    if (!wrong || ++_refusals < _options.triesBeforeSetAside) return false;
+    _refusals = 0;
+    _sentThrough = lastId;
+    if (queue.SetAsideThrough(lastId))
+        Note(
+            fmt::format("analytics batch of {} events refused with status {} {} times; set aside "
+                        "in {}",
+                        count, status, _options.triesBeforeSetAside, _queueFile.string()));
+    else
         Note(fmt::format("analytics queue: {}", queue.Problem()));
     return true;
 }

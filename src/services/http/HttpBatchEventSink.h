@@ -18,7 +18,10 @@ namespace HalvaneSDK {
 // "timestamp"}, ...]} and removes them once the endpoint answers 2xx, so what was queued
 // survives a kill or an offline run and goes out in order, and nothing is sent again after a
 // successful reply. A refused or failed post waits, doubling from the first retry to the
-// longest, and is tried again.
+// longest, and is tried again; a batch the endpoint refuses as wrong (a 4xx other than 408 and
+// 429) is set aside in the file after a few tries, so it cannot hold back every later event.
+// At most `mostQueued` events wait: past that the oldest go, and the next batch tells how many
+// ("dropped").
 class HttpBatchEventSink final : public EventSink {
   public:
     struct Options {
@@ -28,6 +31,8 @@ class HttpBatchEventSink final : public EventSink {
         float firstRetrySeconds = 2;
         float longestRetrySeconds = 64;
         int batchSize = 50;
+        int64_t mostQueued = 10000;
+        int triesBeforeSetAside = 3;
     };
 
     static constexpr const char* QUEUE_FILE = "analytics_queue.sqlite";
@@ -45,7 +50,14 @@ class HttpBatchEventSink final : public EventSink {
     // Posts one batch; false when the endpoint did not take it.
     bool PostOldest(DiskEventQueue& queue, bool& empty);
 
-    int64_t _sentThrough = 0;  // the worker's: taken by the endpoint, even if not yet removed
+    // Judges the endpoint's answer to a batch ending at `lastId`; true once the batch is done
+    // with (taken, or set aside).
+    bool Answered(DiskEventQueue& queue, long status, int64_t lastId, size_t count,
+                  int64_t dropped);
+
+    // The worker's: taken by the endpoint (or set aside), even if not yet removed.
+    int64_t _sentThrough = 0;
+    int _refusals = 0;  // the worker's: times the oldest batch was refused as wrong
     // Waits until woken or `seconds` pass; false once the sink is closing.
     bool Sleep(float seconds, bool untilWoken);
     void Note(std::string line);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "services/http/CurlLibrary.h"
 #include "services/http/HttpRules.h"
@@ -40,11 +42,51 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return cancel && cancel->load() ? 1 : 0;
 }
 
+struct UrlCloser {
+    const CurlLibrary* api;
+    void operator()(CURLU* url) const { api->urlCleanup(url); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlCloser>;
+
+// A part of a parsed URL; nothing when the URL has no such part.
+std::optional<std::string> Part(const CurlLibrary& api, CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (api.urlGet(url, part, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+    std::string value(text);
+    api.free(text);
+    return value;
+}
+
+bool IsLoopback(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+// The URL parsed as the transfer will use it, when it may be used; nothing otherwise.
+UrlHandle AllowedUrl(const std::string& text) {
+    const CurlLibrary* api = Curl();
+    if (!api) return UrlHandle(nullptr, UrlCloser{nullptr});
+    UrlHandle url(api->url(), UrlCloser{api});
+    if (!url || api->urlSet(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return UrlHandle(nullptr, UrlCloser{api});
+    const std::optional<std::string> scheme = Part(*api, url.get(), CURLUPART_SCHEME);
+    const std::optional<std::string> host = Part(*api, url.get(), CURLUPART_HOST);
+    const bool credentials = Part(*api, url.get(), CURLUPART_USER).has_value() ||
+                             Part(*api, url.get(), CURLUPART_PASSWORD).has_value();
+    const bool allowed = scheme && host && !host->empty() && !credentials &&
+                         (*scheme == "https" || (*scheme == "http" && IsLoopback(*host)));
+    return allowed ? std::move(url) : UrlHandle(nullptr, UrlCloser{api});
+}
+
 }  // namespace
+
+bool IsAllowedServiceUrl(const std::string& url) {
+    return AllowedUrl(url) != nullptr;
+}
 
 HttpResponse HttpSend(const HttpRequest& request) {
     HttpResponse response;
-    if (!IsAllowedServiceUrl(request.url)) {
+    const UrlHandle url = AllowedUrl(request.url);
+    if (!url) {
         response.error = "only https addresses are allowed";
         return response;
     }
@@ -59,7 +101,8 @@ HttpResponse HttpSend(const HttpRequest& request) {
     for (const std::string& h : request.headers) headers = api->slistAppend(headers, h.c_str());
     const long timeoutMs = static_cast<long>(ClampedTimeoutSeconds(request) * 1000);
 
-    api->easySetopt(curl, CURLOPT_URL, request.url.c_str());
+    // The very parse that was judged: the text is not read a second time.
+    api->easySetopt(curl, CURLOPT_CURLU, url.get());
     api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);

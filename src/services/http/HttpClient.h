@@ -30,7 +30,9 @@ struct HttpResponse {
 HttpResponse HttpSend(const HttpRequest& request);
 
 // Only HTTPS leaves the machine: a plain http:// URL is accepted for this machine's own
-// addresses (a local test server) and refused for any other host.
+// addresses (a local test server) and refused for any other host. The URL is judged as libcurl
+// parses it, the way the request will use it; one naming a user or password is refused, since
+// "http://127.0.0.1:1@example.com/" goes to example.com.
 bool IsAllowedServiceUrl(const std::string& url);
 
 }  // namespace HalvaneSDK

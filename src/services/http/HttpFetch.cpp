@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "services/http/HttpClient.h"
 #include "services/http/HttpRules.h"
@@ -39,7 +40,30 @@ std::string ResponseHeaders(emscripten_fetch_t* fetch) {
     return text;
 }
 
+bool StartsWithLower(std::string_view text, std::string_view lowerPrefix) {
+    return text.size() >= lowerPrefix.size() &&
+           std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(b)) == a;
+           });
+}
+
 }  // namespace
+
+// The browser build has no libcurl to parse with: the address must be https, or plain http to
+// this machine, and its authority (up to the first '/', '?', '#' or '\\') holds no user info,
+// since "http://127.0.0.1:1@host/" goes to host.
+bool IsAllowedServiceUrl(const std::string& url) {
+    const std::string_view text(url);
+    const bool secure = StartsWithLower(text, "https://");
+    if (!secure && !StartsWithLower(text, "http://")) return false;
+    const std::string_view rest = text.substr(secure ? 8 : 7);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    if (secure) return true;
+    const size_t hostEnd = authority.front() == '[' ? authority.find(']') + 1 : authority.find(':');
+    const std::string_view host = authority.substr(0, hostEnd);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 
 HttpResponse HttpSend(const HttpRequest& request) {
     HttpResponse response;

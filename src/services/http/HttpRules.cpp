@@ -16,14 +16,6 @@ bool StartsWith(std::string_view text, std::string_view lowerPrefix) {
 
 }  // namespace
 
-bool IsAllowedServiceUrl(const std::string& url) {
-    if (StartsWith(url, "https://")) return url.size() > 8;
-    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
-                              "http://localhost/", "http://[::1]:", "http://[::1]/"})
-        if (StartsWith(url, local)) return true;
-    return false;
-}
-
 float ClampedTimeoutSeconds(const HttpRequest& request) {
     return std::isfinite(request.timeoutSeconds) ? std::clamp(request.timeoutSeconds, 0.05f, 120.f)
                                                  : 10;
