@@ -5,7 +5,9 @@
 #include "game/board/StageManager.h"
 #include "game/shell/popup/UIManager.h"
 #include "game/shell/widgets/GameButton.h"
+#include "game/stage/BoosterUIManager.h"
 #include "game/stage/MaskInvertManager.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tween.h"
@@ -115,6 +117,17 @@ bool BoosterTutorial::Counts() const {
            !stage->PauseCountdown() && !(ui && ui->IsShowingPopup());
 }
 
+bool BoosterTutorial::BoosterUsable() const {
+    const GameButton* button = _button.Get();
+    if (!button) return true;
+    // The tutorial's own padlock while it waits does not count; the bar's does.
+    const BoosterUIManager* bar = BoosterUIManager::Instance();
+    if (button->GetGameObject().ActiveInHierarchy() && (!bar || bar->IsUnlocked(*button)))
+        return true;
+    LogWarning("booster tutorial {}: the booster cannot be used; the tutorial ends", _dataKey);
+    return false;
+}
+
 Routine BoosterTutorial::Run() {
     if (Store().GetInt(_dataKey, 0) > 0) {
         ResumeStage();
@@ -133,15 +146,23 @@ Routine BoosterTutorial::Run() {
         GetGameObject().SetActive(false);
         co_return;
     }
+    if (!BoosterUsable()) {
+        GetGameObject().SetActive(false);
+        co_return;
+    }
     Fire();
     co_await Wait::Seconds(ICON_HOLD_TIME);
     co_await Hop();
-    ShowLandedLooks();
     StageManager* stage = StageManager::Instance();
-    if (!stage || stage->State() == Configs::GameState::OVER) {
-        // The level ended under the introduction: nothing is left to point at.
+    const bool over = !stage || stage->State() == Configs::GameState::OVER;
+    const bool usable = !over && BoosterUsable();
+    if (over || usable) ShowLandedLooks();
+    if (!usable) {
+        // The level ended under the introduction, or the booster can no longer act: nothing is
+        // left to point at.
         ListenForEnd(false);
         HoldStage(false);
+        ResumeStage();
     } else {
         ResumeStage();
         if (_focus) {

@@ -83,6 +83,10 @@ class BoosterTutorial : public engine::Component, public WiredParts {
     static auto PartList();
     engine::Routine Run();
     bool Counts() const;
+    // False, with one log line, when the booster cannot act whatever the player does (its bar
+    // has it locked: a damaged booster table, a level below its own): a spotlight on it would
+    // never end, so the tutorial ends and the level plays on.
+    bool BoosterUsable() const;
     void Fire();
     engine::Routine Hop();
     void FlashPointer();

@@ -94,11 +94,20 @@ void BoosterUIManager::OnDestroy() {
     EventManager::OnSpawnStage.Remove({this, &BoosterUIManager::UpdateActiveBooster});
 }
 
+bool BoosterUIManager::IsUnlocked(int booster) const {
+    return _boosterData && UserData::CurrentLevel() >= _boosterData->Booster(booster).levelActive;
+}
+
+bool BoosterUIManager::IsUnlocked(const GameButton& button) const {
+    for (int n = 1; n <= BOOSTER_COUNT; ++n)
+        if (_boosters[n - 1].button.Get() == &button) return IsUnlocked(n);
+    return true;
+}
+
 void BoosterUIManager::UpdateActiveBooster() {
     for (int n = 1; n <= BOOSTER_COUNT; ++n) {
         const Slot& slot = _boosters[n - 1];
-        const bool unlocked =
-            _boosterData && UserData::CurrentLevel() >= _boosterData->Booster(n).levelActive;
+        const bool unlocked = IsUnlocked(n);
         if (slot.button) slot.button->SetInteractable(unlocked);
         if (slot.on) slot.on->SetActive(unlocked);
         if (slot.off) slot.off->SetActive(!unlocked);

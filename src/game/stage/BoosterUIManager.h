@@ -49,6 +49,9 @@ class BoosterUIManager : public Singleton<BoosterUIManager> {
     void ShowPopupBoosterPurchase(int booster);
 
     GameButton* Button(int booster) const;
+    // Whether the booster behind `button` is open to the player: a table read and its level
+    // reached. True for a button that is none of the bar's.
+    bool IsUnlocked(const GameButton& button) const;
 
     void Start() override;
     void OnDestroy() override;
@@ -62,6 +65,7 @@ class BoosterUIManager : public Singleton<BoosterUIManager> {
         engine::Vec2 handRest{};
     };
     const Slot* SlotOf(int booster) const;
+    bool IsUnlocked(int booster) const;
 
     const BoosterDataSO* _boosterData = nullptr;
     std::array<Slot, 4> _boosters;

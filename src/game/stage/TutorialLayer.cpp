@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shell/TemplateBuilder.h"
+#include "game/shell/widgets/GameButton.h"
 #include "game/shell/widgets/UIScaler.h"
 #include "game/stage/BoosterDataSO.h"
 #include "game/stage/BoosterTutorial.h"

@@ -6,6 +6,7 @@
 #include "game/board/StageManager.h"
 #include "game/progression/UserData.h"
 #include "game/shell/popup/UIManager.h"
+#include "game/stage/BoosterTutorial.h"
 #include "game/stage/TutorialPopupDataSO.h"
 #include "game/stage/UITarget.h"
 #include "platform/log/Log.h"
@@ -57,7 +58,9 @@ void TutorialManager::ShowTutorial() {
     if (const UITargetType type = data->GetTargetType(level); type != UITargetType::None) {
         if (RectTransform* anchor = UITarget::First(type)) {
             anchor->GetGameObject().SetActive(true);
-            anchorOn = true;
+            // Only a booster tutorial sets play going again; any other anchor (a damaged table
+            // can name the coin counter) would leave the level paused for good.
+            anchorOn = anchor->GetGameObject().GetComponent<BoosterTutorial>() != nullptr;
         } else {
             LogError("tutorial of level {}: no anchor of kind {}", level, static_cast<int>(type));
         }

@@ -209,6 +209,38 @@ TEST_F(TutorialTest, ABoosterWaitingForItsIntroductionLooksLockedAndCannotBeUsed
     EXPECT_EQ(BoosterData::Booster1Amount(), stock - 1) << "the free one, used at the spotlight";
 }
 
+// A damaged booster table locks the booster (or every booster): a spotlight on its button
+// could never end. The tutorial ends instead and the level plays on.
+TEST_F(TutorialTest, ATutorialWhoseButtonCannotBePressedEndsAndPlayGoesOn) {
+    Record(1).levelActive = 2000000000;
+    PlayWithTutorials(CustomerStage(), Table({{0, UITargetType::Item1Tutorial, "", true}}));
+    BoosterTutorial* tutorial = Tutorial(1);
+    ASSERT_NE(tutorial, nullptr);
+    engine::Ref<engine::GameObject> object(&tutorial->GetGameObject());
+    MergeA();
+    engine::LogCapture log;
+    Seconds(static_cast<float>(tutorial->Timer()) + INTRO + 0.6f);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(Stage().State(), State::PLAYING);
+    EXPECT_FALSE(Drag().BlockTouch());
+    EXPECT_FALSE(Stage().PauseCountdown());
+    EXPECT_FALSE(HandShown());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot be used"));
+    EXPECT_TRUE(_bar.buttons[0].off->ActiveSelf()) << "it stays padlocked, as its table says";
+    const int time = Stage().GetCurrentTime();
+    Seconds(1.1f);
+    EXPECT_LT(Stage().GetCurrentTime(), time) << "the clock runs";
+}
+
+// An entry that pauses on show and switches on an anchor that is no tutorial (the coin
+// counter, a booster's button) has nothing that would set play going again.
+TEST_F(TutorialTest, APausingEntryOnAnAnchorThatIsNoTutorialResumesPlay) {
+    PlayWithTutorials(CustomerStage(), Table({{0, UITargetType::Item1, "", true}}));
+    Frames(2);
+    EXPECT_EQ(Stage().State(), State::PLAYING);
+}
+
 TEST_F(TutorialTest, TheTimeBoostersTutorialIsSkippedOnceTheBoosterWasUsed) {
     engine::Store().SetInt("activeBooster3Count", 1);
     PlayWithTutorials(CustomerStage(), Table({{0, UITargetType::Item3Tutorial, "", true}}));
