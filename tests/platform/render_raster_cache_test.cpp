@@ -112,6 +112,15 @@ TEST_F(RasterDiskCacheTest, ATornOrForeignEntryIsRasterisedAgainWithTheSamePictu
     EXPECT_EQ(SvgRasterCache()->Hits(), 4);
 }
 
+TEST_F(RasterDiskCacheTest, AWhollyTornFolderLogsOneLine) {
+    Start();
+    for (const fs::path& file : Files()) fs::resize_file(file, 3);
+    LogCapture log;
+    Start();
+    EXPECT_EQ(SvgRasterCache()->Misses(), 4);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(RasterDiskCacheTest, TheFolderKeepsUnderItsLimitDroppingTheLeastRecentlyUsed) {
     constexpr PixelSize size{64, 64};
     const uint64_t entry = 64 * 64 * 4 + 64;

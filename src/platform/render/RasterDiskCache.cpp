@@ -83,8 +83,12 @@ std::optional<PixelBuffer> RasterDiskCache::Load(std::string_view svg, PixelSize
     if (!whole || std::memcmp(header.magic, MAGIC, sizeof MAGIC) != 0 || header.key != key.hash ||
         header.width != uint32_t(size.width) || header.height != uint32_t(size.height) ||
         header.tint != key.tint || header.checksum != Hash64(image.rgba)) {
-        LogWarning("raster cache file {} is torn or not ours; the picture is made again",
-                   path.filename().string());
+        // A torn folder holds many such files: the first is named, the rest are made again
+        // without a word each.
+        if (!_tornWarned)
+            LogWarning("raster cache file {} is torn or not ours; such pictures are made again",
+                       path.filename().string());
+        _tornWarned = true;
         std::error_code error;
         std::filesystem::remove(path, error);
         ++_misses;

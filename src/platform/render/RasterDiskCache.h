@@ -56,6 +56,7 @@ class RasterDiskCache {
     std::optional<uint64_t> _bytes;  // in the folder, counted at the first write
     int _hits = 0, _misses = 0;
     bool _warned = false;
+    bool _tornWarned = false;
 };
 
 // The cache SDL renderers rasterise through; none until the app sets one.
