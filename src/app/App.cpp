@@ -45,6 +45,7 @@
 #include "services/EventSink.h"
 #include "services/LocalServices.h"
 #include "services/MemoryEventSink.h"
+#include "services/notifications/NotificationService.h"
 
 namespace app {
 namespace {
@@ -120,15 +121,22 @@ bool OpenPlayerData(const Options& options) {
     return true;
 }
 
+// The bot's services read the data folder's remote values but write nothing there: its events
+// and notifications stay in memory.
+void UseBotServices(const Options& options) {
+    HalvaneSDK::UseServices(engine::DataFolder(), {}, options.remoteConfigFile);
+    HalvaneSDK::SetAnalytics(std::make_unique<HalvaneSDK::MemoryEventSink>());
+    HalvaneSDK::SetAttribution(std::make_unique<HalvaneSDK::MemoryEventSink>());
+    HalvaneSDK::SetNotifications(std::make_unique<HalvaneSDK::LocalNotifications>());
+}
+
 // The bot plays on a fresh profile and keeps its events in memory, so the player's profile
 // and analytics in the data folder are never touched; remote values still come from there,
 // so a run can choose the level list.
 void OpenBotData(const Options& options) {
     engine::SetDataFolder(options.dataDir);
     engine::SetStore(nullptr);
-    HalvaneSDK::UseServices(engine::DataFolder(), {}, options.remoteConfigFile);
-    HalvaneSDK::SetAnalytics(std::make_unique<HalvaneSDK::MemoryEventSink>());
-    HalvaneSDK::SetAttribution(std::make_unique<HalvaneSDK::MemoryEventSink>());
+    UseBotServices(options);
 }
 
 // The bot's own profile, kept from run to run in its folder; the events stay in memory as on a
@@ -150,9 +158,7 @@ bool OpenKeptBotData(const Options& options) {
         return false;
     }
     engine::SetStore(std::move(sqlite));
-    HalvaneSDK::UseServices(engine::DataFolder(), {}, options.remoteConfigFile);
-    HalvaneSDK::SetAnalytics(std::make_unique<HalvaneSDK::MemoryEventSink>());
-    HalvaneSDK::SetAttribution(std::make_unique<HalvaneSDK::MemoryEventSink>());
+    UseBotServices(options);
     return true;
 }
 

@@ -10,9 +10,10 @@ set_tests_properties(app_headless_frames app_unknown_scene PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
 # Hostile starts: a second copy, an unreachable folder, folders in the place of data files, no
-# display, a file-size limit, options out of range, quit signals. Each says what went wrong and ends cleanly.
+# display, a file-size limit, options out of range, quit signals, a bot that cannot claim its
+# gift or that might write in the data folder. Each says what went wrong and ends cleanly.
 foreach(case second_copy unreachable_folder json_directories no_display file_size_limit
-             bad_options quit_signals)
+             bad_options quit_signals bot_daily_unclaimable bot_writes_nothing)
   add_test(NAME app_hostile_${case}
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/scripts/hostile_start.sh
                    $<TARGET_FILE:embertrays> ${CMAKE_SOURCE_DIR}/assets

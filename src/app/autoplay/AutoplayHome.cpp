@@ -37,6 +37,8 @@ constexpr int HOME_SETTLE_FRAMES = 40;
 constexpr int HOME_PRESS_FRAMES = 90;
 constexpr int HOME_WAIT_FRAMES = 60 * 20;
 constexpr int DAILY_GIFTS = 14;
+// Openings of the daily popup that claimed nothing before the bot gives up.
+constexpr int DAILY_TRIES = 3;
 // The name the bot gives its player, in letters of two scripts and an emoji.
 constexpr const char* BOT_NAME = "Bot Кук \xF0\x9F\x8D\xA2";
 
@@ -46,6 +48,25 @@ bool GiftDue() {
 
 bool TaskWaiting() {
     return DailyTaskManager::AnyTaskClaimable(TaskDataContainerSO::Shipped());
+}
+
+// True while the daily popup still claims something when opened: false, with one log line
+// and the run failed, once it was opened a few times for a gift or task it never gave.
+bool DailyStillClaims() {
+    AutoplayRun& run = CurrentRun();
+    const int claims =
+        UserData::DailyRewardCount() + static_cast<int>(DailyTaskData::GetTasksClaimed().size());
+    if (claims != run.dailyClaims) {
+        run.dailyClaims = claims;
+        run.dailyOpenings = 0;
+    }
+    if (++run.dailyOpenings <= DAILY_TRIES) return true;
+    LogError("the bot cannot claim {} (daily gifts claimed: {} of {}); it stops",
+             GiftDue() ? "today's gift" : "a finished daily task", UserData::DailyRewardCount(),
+             DAILY_GIFTS);
+    ++run.lost;
+    Engine::Current().Quit();
+    return false;
 }
 
 }  // namespace
@@ -78,7 +99,7 @@ const char* AutoplayHome::PopupAnswer(GameObject& popup) {
 
 const char* AutoplayHome::HomeAnswer(GameObject& home) {
     // Today's gift and finished tasks first, through the daily popup, then a look at the book.
-    if (GiftDue() || TaskWaiting()) return "Daily";
+    if (GiftDue() || TaskWaiting()) return DailyStillClaims() ? "Daily" : nullptr;
     if (!CurrentRun().galleryDone && FindButton(home, "Gallery")) return "Gallery";
     if (!CurrentRun().options.keptProfile) return "Play";
     if (UserData::DailyRewardCount() >= DAILY_GIFTS && !CurrentRun().sawCalendarEnd) return "Daily";

@@ -49,6 +49,10 @@ struct AutoplayRun {
     // Once a run the bot looks through the gallery from the home screen.
     bool galleryDone = false;
     TourStep tour = TourStep::Outfits;
+    // The daily popup opened for a gift or a task since the last one was claimed; a gift that
+    // never comes (a damaged gift table, a full disk) would bring the bot back for ever.
+    int dailyOpenings = 0;
+    int dailyClaims = -1;  // gifts and tasks claimed when last counted
 };
 
 // The run in progress (one per process).

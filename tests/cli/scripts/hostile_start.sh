@@ -17,6 +17,17 @@ expect_line() {
     grep -q -- "$1" out.log || fail "no line \"$1\""
 }
 
+# The shipped assets as links, but for the data files named: those become empty folders.
+farm() {
+    rm -rf assets && mkdir -p assets/data/RemoteConfig
+    for entry in "$assets"/*; do [ "$(basename "$entry")" = data ] || ln -s "$entry" assets/; done
+    for entry in "$assets"/data/*; do
+        [ "$(basename "$entry")" = RemoteConfig ] || ln -s "$entry" assets/data/
+    done
+    for entry in "$assets"/data/RemoteConfig/*; do ln -s "$entry" assets/data/RemoteConfig/; done
+    for file in "$@"; do rm assets/data/"$file" && mkdir assets/data/"$file"; done
+}
+
 case $case in
 second_copy)
     SDL_VIDEODRIVER=dummy "$game" --headless --frames 0 --data-dir data >first.log 2>&1 &
@@ -37,17 +48,8 @@ unreachable_folder)
     expect_line "already open"
     ;;
 json_directories)
-    # The shipped assets, with folders in the place of data files: the level and item tables
-    # in one run, the remote defaults (read once the level runs) in another.
-    farm() {
-        rm -rf assets && mkdir -p assets/data/RemoteConfig
-        for entry in "$assets"/*; do [ "$(basename "$entry")" = data ] || ln -s "$entry" assets/; done
-        for entry in "$assets"/data/*; do
-            [ "$(basename "$entry")" = RemoteConfig ] || ln -s "$entry" assets/data/
-        done
-        for entry in "$assets"/data/RemoteConfig/*; do ln -s "$entry" assets/data/RemoteConfig/; done
-        for file in "$@"; do rm assets/data/"$file" && mkdir assets/data/"$file"; done
-    }
+    # The level and item tables in one run, the remote defaults (read once the level runs) in
+    # another.
     # Past the loading screen, so the first level reads its tables.
     for files in "ItemDataSO.json StageContainerSO.json" RemoteConfig/RemoteConfigData.json; do
         farm $files
@@ -112,6 +114,29 @@ file_size_limit)
     code=$?
     [ "$code" = 0 ] || fail "exited with $code under a file-size limit"
     expect_line "cannot write events"
+    ;;
+bot_daily_unclaimable)
+    # A damaged gift table: the gift is due but can never be claimed. The bot goes home after
+    # the fifth level.
+    farm DailyRewardSO.json
+    rmdir assets/data/DailyRewardSO.json
+    echo '{"DailyRewards": [' >assets/data/DailyRewardSO.json
+    SDL_VIDEODRIVER=dummy timeout 300 "$game" --autoplay --headless --levels 1-6 --assets assets \
+        --data-dir data >out.log 2>&1
+    code=$?
+    [ "$code" = 1 ] || fail "the bot exited with $code, not 1"
+    expect_line "the bot cannot claim"
+    ;;
+bot_writes_nothing)
+    # The bot reads the folder's remote values and leaves every file in it as it was.
+    mkdir data
+    echo '{"stage_ta": false}' >data/remote_config.json
+    echo '{"permissions": [], "channels": [], "scheduled": []}' >data/notifications.json
+    (cd data && sha256sum remote_config.json notifications.json) >before.sum
+    SDL_VIDEODRIVER=dummy timeout 300 "$game" --autoplay --headless --levels 1 --data-dir data \
+        >out.log 2>&1 || fail "the bot failed"
+    (cd data && sha256sum -c --quiet ../before.sum) || fail "the bot changed the data folder"
+    [ "$(ls data | wc -l)" = 2 ] || fail "the bot wrote $(ls data | tr '\n' ' ')"
     ;;
 *)
     fail "unknown case $case"
