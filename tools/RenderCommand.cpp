@@ -11,6 +11,7 @@
 #include "Commands.h"
 #include "game/board/StageCatalog.h"
 #include "game/board/StageManager.h"
+#include "game/progression/UserData.h"
 #include "game/stage/GameplayUIManager.h"
 #include "levels/records/StageContainerSO.h"
 #include "levels/records/StageDataSO.h"
@@ -73,6 +74,9 @@ int Render(const RenderArgs& args) {
     }
     engine::SetAssetRoot(EMBER_ASSET_DIR);
     engine::SetStore(nullptr);
+    // The starting board, without the first level's tutorial over it (the tool registers no
+    // popups, so asking for one would only log that it is missing).
+    engine::Store().SetInt(fmt::format("Tutorial_{0}_Complete", UserData::CurrentLevel()), 1);
     StageCatalog levels = StageCatalog::FromStages({stage.Value()}, {stage.Value()});
     int code = 1;
     {

@@ -64,8 +64,10 @@ add_test(NAME levels.render_write
           ${CMAKE_SOURCE_DIR}/assets/data/levels/intro_01.json ${ember_level_png})
 add_test(NAME levels.render_check COMMAND $<TARGET_FILE:screenshot_check> ${ember_level_png} 540 960)
 set_tests_properties(levels.render_clean PROPERTIES FIXTURES_SETUP level_render_clean)
+# A valid level draws without an error line.
 set_tests_properties(levels.render_write PROPERTIES
-  FIXTURES_REQUIRED level_render_clean FIXTURES_SETUP level_render)
+  FIXTURES_REQUIRED level_render_clean FIXTURES_SETUP level_render
+  FAIL_REGULAR_EXPRESSION "\\[error\\]")
 set_tests_properties(levels.render_check PROPERTIES FIXTURES_REQUIRED level_render)
 
 # A board is titled by its place in the lists, here the second, as the game would title it.
