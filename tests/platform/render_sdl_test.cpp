@@ -3,8 +3,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <set>
 
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/SdlRenderer.h"
@@ -310,6 +313,40 @@ TEST(AssetPaths, NamesThatReachOutsideTheAssetsAreRefusedWithOneLine) {
         for (const std::string& line : log.Lines())
             EXPECT_NE(line.find("leaves the assets folder"), std::string::npos) << line;
     }
+}
+
+// Damaged or hostile asset files each cost one line and give nothing; none reaches an
+// exception, a stack overflow or an allocation the size of the file.
+TEST(AssetPaths, HostileAssetFilesAreRefusedWithOneLine) {
+    const std::string previous = AssetRoot();
+    const ScratchDir scratch("ember_hostile_assets");
+    const auto root = scratch.Path() / "assets";
+    std::filesystem::create_directories(root / "sprites" / "folder.svg");
+    std::ofstream(root / "deep.json") << std::string(100000, '[') << std::string(100000, ']');
+    std::ofstream(root / "huge.json");
+    std::filesystem::resize_file(root / "huge.json", MAX_JSON_FILE_BYTES + 1);
+    std::ofstream(root / "sprites" / "huge.svg");
+    std::filesystem::resize_file(root / "sprites" / "huge.svg", std::size_t{17} << 20);
+    SetAssetRoot(root.string());
+    const std::pair<std::function<bool()>, const char*> cases[] = {
+        {[] { return LoadJsonAsset("deep.json").has_value(); }, "nests deeper than 64 levels"},
+        {[] { return LoadJsonAsset("huge.json").has_value(); }, "is too large"},
+        {[] { return Sprite::Find("huge") != nullptr; }, "is too large"},
+        {[] { return Sprite::Find("folder") != nullptr; }, "is not a file"},
+        {[] {
+             Resources::RegisterData("Test/Huge", []() -> std::any { throw std::bad_alloc(); });
+             return Resources::Load<int>("Test/Huge") != nullptr;
+         },
+         "does not fit in memory"},
+    };
+    for (const auto& [load, reason] : cases) {
+        SCOPED_TRACE(reason);
+        LogCapture log;
+        EXPECT_FALSE(load());
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(reason));
+    }
+    SetAssetRoot(previous);
 }
 
 TEST(ImageFileTest, APngWrittenReadsBackTheSame) {

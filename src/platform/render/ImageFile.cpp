@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/log/Log.h"
 
@@ -81,14 +80,6 @@ std::optional<PixelSize> PngSize(std::string_view bytes) {
     const uint32_t w = BigEndian32(bytes, 16), h = BigEndian32(bytes, 20);
     if (w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
     return PixelSize{static_cast<int>(w), static_cast<int>(h)};
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
 }
 
 std::optional<PixelSize> ReadPngSize(const std::string& path) {

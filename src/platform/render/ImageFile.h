@@ -14,8 +14,6 @@ std::optional<Rect> SvgViewBox(std::string_view svg);
 // The size written in a PNG's header, without decoding the pixels.
 std::optional<PixelSize> PngSize(std::string_view bytes);
 std::optional<PixelSize> ReadPngSize(const std::string& path);
-// Whole file as bytes; nothing when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Writes the pixels as a PNG; logs one line and returns false on failure.
 bool SavePng(const PixelBuffer& image, const std::string& path);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/render/ImageFile.h"
 #include "platform/resources/Resources.h"
@@ -18,9 +19,17 @@ std::unique_ptr<Sprite> Load(const std::string& name) {
         return nullptr;
     }
     const std::string base = AssetPath("sprites/" + name);
-    if (auto svg = ReadFileBytes(base + ".svg")) {
+    // Far above any picture the game draws: a bigger file is damage, and reading it whole could
+    // take the memory the game needs.
+    constexpr std::size_t MAX_SVG_BYTES = std::size_t{16} << 20;
+    std::string problem;
+    if (auto svg = ReadTextFile(base + ".svg", MAX_SVG_BYTES, problem)) {
         if (auto box = SvgViewBox(*svg)) return std::make_unique<Sprite>(name, true, *svg, *box);
         LogWarning("sprite {} has no viewBox", name);
+        return nullptr;
+    }
+    if (!problem.empty()) {
+        LogWarning("sprite {}: its file {}", name, problem);
         return nullptr;
     }
     if (auto size = ReadPngSize(base + ".png"))
