@@ -308,6 +308,9 @@ TEST(HttpBatchEventSinkTest, PastTheCapTheOldestGoAndTheNextBatchCountsThem) {
     {
         HttpBatchEventSink sink(queue, options);
         ASSERT_TRUE(up.AwaitCount(3));
+    }
+    {
+        HttpBatchEventSink sink(queue, options);
         sink.Send("f", {});
         ASSERT_TRUE(up.AwaitCount(4));
     }
