@@ -17,3 +17,24 @@ TEST(QuietLog, SilencesStandardErrorButNotCaptures) {
     EXPECT_EQ(printed, "[warning] refused 2\n");
     EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"refused 1", "refused 2"}));
 }
+
+// A load's warnings and errors come out as one line naming the file; info lines pass as they
+// come, and a load that logs nothing adds nothing.
+TEST(OneLinePerFile, ALoadsProblemsComeOutAsOneLineNamingTheFile) {
+    LogCapture capture;
+    {
+        OneLinePerFile oneLine("data/table.json");
+        LogWarning("entry {} has no kind", 1);
+        Log("read on");
+        LogError("entry {} has no kind", 2);
+        LogWarning("entry {} has no kind", 3);
+    }
+    { OneLinePerFile clean("data/clean.json"); }
+    {
+        OneLinePerFile oneLine("data/named.json");
+        LogError("asset data/named.json is not valid JSON");
+    }
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{
+                                   "read on", "data/table.json: entry 1 has no kind (and 2 more)",
+                                   "asset data/named.json is not valid JSON"}));
+}

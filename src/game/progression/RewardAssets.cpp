@@ -93,6 +93,7 @@ const RewardIconSO& RewardIconSO::Shipped() {
 std::vector<RewardGroupSO> LoadDailyRewards(const std::string& assetPath,
                                             const std::map<std::string, RewardTypeSO>& types) {
     std::vector<RewardGroupSO> groups;
+    engine::OneLinePerFile oneLine(assetPath);
     if (auto json = engine::LoadJsonAsset(assetPath)) try {
             for (const nlohmann::json& group : json->at("_rewardData"))
                 groups.push_back(ReadRewardGroup(group, types));
@@ -110,6 +111,7 @@ const std::vector<RewardGroupSO>& ShippedDailyRewards() {
 
 std::map<std::string, RewardTypeSO> LoadRewardTypes(const std::string& assetPath) {
     std::map<std::string, RewardTypeSO> types;
+    engine::OneLinePerFile oneLine(assetPath);
     if (auto json = engine::LoadJsonAsset(assetPath)) try {
             types = json->get<std::map<std::string, RewardTypeSO>>();
         } catch (const nlohmann::json::exception& e) {

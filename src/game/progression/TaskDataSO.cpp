@@ -15,6 +15,7 @@ int TaskDataSO::Target() const {
 
 TaskDataContainerSO TaskDataContainerSO::Load(const std::string& assetPath) {
     TaskDataContainerSO container;
+    engine::OneLinePerFile oneLine(assetPath);
     if (auto json = engine::LoadJsonAsset(assetPath)) try {
             container.Tasks = json->at("Tasks").get<std::vector<TaskDataSO>>();
         } catch (const nlohmann::json::exception& e) {

@@ -28,6 +28,7 @@ UITargetType TutorialPopupDataSO::GetTargetType(int level) const {
 }
 
 std::optional<TutorialPopupDataSO> TutorialPopupDataSO::Load(const std::string& assetPath) {
+    engine::OneLinePerFile oneLine(assetPath);
     auto json = engine::LoadJsonAsset(assetPath);
     if (!json) return std::nullopt;
     try {

@@ -40,6 +40,25 @@ class LogCapture {
     LogCapture* _previous;
 };
 
+// While alive on its thread, the warnings and errors of one file's load come out as one line
+// when it ends: the first, naming the file, and how many more there were. A damaged table then
+// costs one line, not one per entry.
+class OneLinePerFile {
+  public:
+    explicit OneLinePerFile(std::string file);
+    ~OneLinePerFile();
+    OneLinePerFile(const OneLinePerFile&) = delete;
+    OneLinePerFile& operator=(const OneLinePerFile&) = delete;
+
+  private:
+    friend void LogLine(LogLevel, std::string_view);
+    std::string _file;
+    std::string _first;
+    LogLevel _level = LogLevel::Warning;
+    int _count = 0;
+    OneLinePerFile* _previous;
+};
+
 // Keeps log lines off standard error while alive; they are still formatted and captured. For
 // fuzzing, where nearly every input is refused with a line.
 class QuietLog {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "booster_fixture.h"
 #include "game/progression/BoosterData.h"
@@ -15,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
+#include "support/ScratchDir.h"
 
 using engine::Vec3;
 using State = Configs::GameState;
@@ -327,6 +330,25 @@ TEST_F(TutorialTest, TheSpotlightLeavesARectangleAroundTheTargetPaddedOnEachSide
 
 // The shipped tables follow the shipped lists: a feature's popup on the first level that has
 // it, each booster's introduction on its unlock level, every path a registered popup.
+// A table damaged in many entries costs one line, not one per entry.
+TEST(TutorialTable, ADamagedTableLogsOneLine) {
+    const std::string previous = engine::AssetRoot();
+    const ScratchDir scratch("ember-tutorials");
+    std::filesystem::create_directories(scratch.Path() / "data");
+    std::ofstream(scratch.Path() / "data" / "t.json") << R"({"Tutorials": [
+        {"level": 0, "type": 99, "path": "", "pauseOnShow": false},
+        {"level": 1, "type": -4, "path": "", "pauseOnShow": false},
+        {"level": 2, "type": 1000, "path": "", "pauseOnShow": false}]})";
+    engine::SetAssetRoot(scratch.Path().string());
+    engine::LogCapture log;
+    const auto table = TutorialPopupDataSO::Load("data/t.json");
+    engine::SetAssetRoot(previous);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->GetTargetType(1), UITargetType::None);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("data/t.json: tutorial of level 0: no anchor kind 99 (and 2 more)"));
+}
+
 TEST(ShippedTutorials, EachListsTableMatchesItsLevels) {
     engine::SetStore(nullptr);
     RegisterResources();
