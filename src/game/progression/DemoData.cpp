@@ -4,9 +4,9 @@
 
 #include "core/Configs.h"
 #include "game/progression/CommonData.h"
+#include "platform/json/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
-#include "services/FileText.h"
 
 DemoData DemoData::Load() {
     DemoData data;
@@ -22,7 +22,7 @@ void DemoData::Save() const {
 
 std::optional<DemoData> DemoData::FromFile(const std::filesystem::path& file) {
     std::string problem;
-    const std::optional<std::string> text = HalvaneSDK::ReadFileText(file, MAX_FILE_BYTES, problem);
+    const std::optional<std::string> text = engine::ReadTextFile(file, MAX_FILE_BYTES, problem);
     if (!text) {
         engine::LogError("demo data {}: {}", file.string(),
                          problem.empty() ? "no such file" : problem);
@@ -30,7 +30,7 @@ std::optional<DemoData> DemoData::FromFile(const std::filesystem::path& file) {
     }
     DemoData data = Load();
     try {
-        const StoredJson::Json json = StoredJson::Json::parse(*text);
+        const StoredJson::Json json = engine::ParseJson<StoredJson::Json>(*text);
         if (!json.is_object()) throw StoredJson::Damaged("not a JSON object");
         StoredJson::ReadField(json, "heart", data.heart);
         StoredJson::ReadField(json, "HeartTime", data.heartTime);
