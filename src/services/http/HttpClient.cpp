@@ -85,13 +85,13 @@ bool IsAllowedServiceUrl(const std::string& url) {
 
 HttpResponse HttpSend(const HttpRequest& request) {
     HttpResponse response;
-    const UrlHandle url = AllowedUrl(request.url);
-    if (!url) {
+    const CurlLibrary* api = Curl();
+    const UrlHandle url = api ? AllowedUrl(request.url) : UrlHandle(nullptr, UrlCloser{nullptr});
+    if (api && !url) {
         response.error = "only https addresses are allowed";
         return response;
     }
-    const CurlLibrary* api = Curl();
-    CURL* curl = api ? api->easyInit() : nullptr;
+    CURL* curl = url ? api->easyInit() : nullptr;
     if (!curl) {
         response.error = "cannot start a transfer";
         return response;
