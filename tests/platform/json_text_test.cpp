@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/json/JsonText.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using engine::MAX_JSON_DEPTH;
 using nlohmann::json;

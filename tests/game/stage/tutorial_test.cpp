@@ -17,7 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
-#include "support/ScratchDir.h"
+#include "support/scratch_dir.h"
 
 using engine::Vec3;
 using State = Configs::GameState;
