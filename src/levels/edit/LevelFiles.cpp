@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonText.h"
+
 namespace LevelFiles {
 namespace {
 
@@ -59,7 +61,7 @@ RecordResult<std::string> InsertIntoList(std::string_view containerText, const s
     using Result = RecordResult<std::string>;
     if (list != "allStages" && list != "allStages2") return Result::Fail("no level list " + list);
     try {
-        auto json = nlohmann::json::parse(containerText);
+        auto json = engine::ParseJson(containerText);
         if (!json.is_object()) return Result::Fail("the level lists are not an object");
         auto& levels = json[list];
         if (levels.is_null()) levels = nlohmann::json::array();
