@@ -280,25 +280,25 @@ void LevelEditor::ShowVerdict() {
     line(0, checks, checkText, checks && !r.ChecksPassed ? ERROR_RED : BROWN);
 
     const bool plan = current && r.PlanDone;
-    std::string planText = "Looking for a plan...";
+    std::string planLine = "Looking for a plan...";
     Color planColor = BROWN;
     if (plan) {
         if (r.Proven()) {
-            planText = fmt::format("Plan in {} moves{}", r.Plan.size(),
+            planLine = fmt::format("Plan in {} moves{}", r.Plan.size(),
                                    r.Shortest ? "" : " (maybe not the shortest)");
             if (s.planStep >= 0)
-                planText += s.planStep == 0 ? " - at the start"
+                planLine += s.planStep == 0 ? " - at the start"
                                             : fmt::format(" - step {}: {}", s.planStep,
                                                           r.Steps[s.planStep - 1]);
             planColor = OK_GREEN;
         } else {
-            planText = r.Outcome == StageSolver::Status::Undecided
+            planLine = r.Outcome == StageSolver::Status::Undecided
                            ? "No plan found: the search gave up"
                            : "No plan";
             planColor = ERROR_RED;
         }
     }
-    line(1, plan, planText, planColor);
+    line(1, plan, planLine, planColor);
     line(2, plan,
          !plan         ? "Advert lids..."
          : !r.Proven() ? "-"
